@@ -1,0 +1,22 @@
+# Fails when a file includes a layer above its own, or a device library outside the backends.
+set(devices "SDL|GLES|EGL|AL/|bt[A-Z]|Bullet|LinearMath|pango|cairo|librsvg")
+
+function(forbid folders includes)
+    list(TRANSFORM folders PREPEND ${ROOT}/)
+    list(TRANSFORM folders APPEND "/*.h" OUTPUT_VARIABLE headers)
+    list(TRANSFORM folders APPEND "/*.cpp" OUTPUT_VARIABLE sources)
+    file(GLOB_RECURSE files ${headers} ${sources})
+    if(ARGN)
+        list(FILTER files EXCLUDE REGEX ${ARGN})
+    endif()
+    foreach(file ${files})
+        file(STRINGS ${file} found REGEX "^#include [<\"](${includes})")
+        if(found)
+            message(SEND_ERROR "${file} reaches outside its layer: ${found}")
+        endif()
+    endforeach()
+endfunction()
+
+forbid("Platform" "(Code|Input|Scripts|Ads|Content|App|Tools|Tests)/")
+forbid("Code;Input;Scripts;Ads" "Content/")
+forbid("Platform;Code;Input;Scripts;Ads;Content" "(App|Tools|Tests|Platform/Backends)/|${devices}" "/Platform/Backends/")
