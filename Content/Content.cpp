@@ -1,0 +1,7 @@
+#include "Content/Content.h"
+
+namespace Velmora::Content {
+
+void RegisterAll() {}
+
+} // namespace Velmora::Content
