@@ -1,0 +1,131 @@
+#include "Platform/Animation/Animator.h"
+
+#include "Platform/Animation/AnimationSystem.h"
+#include "Platform/Scene/SceneObject.h"
+
+namespace Velmora {
+
+Animator::Animator(std::shared_ptr<const AnimatorGraph> sharedGraph)
+    : graph(std::move(sharedGraph)), boneScales(graph->skeleton.bones.size(), Vector3{1}) {
+    for (const AnimatorGraph::Parameter& parameter : graph->parameters)
+        values.push_back(parameter.initial);
+    for (const AnimatorGraph::Layer& layer : graph->layers)
+        layers.emplace_back(layer);
+    pendingTriggers.reserve(values.size());
+    if (graph->locomotion)
+        stride.Advance(*graph->locomotion, {}, 0);
+}
+
+void Animator::SetFloat(int name, float value) {
+    if (const int index = graph->FindParameter(name); index != AnimatorGraph::None && std::isfinite(value))
+        values[index] = value;
+}
+
+float Animator::GetFloat(int name) const {
+    const int index = graph->FindParameter(name);
+    return index == AnimatorGraph::None ? 0 : values[index];
+}
+
+void Animator::SetBool(int name, bool value) {
+    const int index = graph->FindParameter(name);
+    if (index == AnimatorGraph::None || (values[index] != 0) == value)
+        return;
+    values[index] = value ? 1 : 0;
+    steered = true;
+}
+
+void Animator::SetTrigger(int name) {
+    const int index = graph->FindParameter(name);
+    if (index == AnimatorGraph::None)
+        return;
+    std::erase(pendingTriggers, index);
+    pendingTriggers.push_back(index);
+    steered = true;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    layers.at(layer).targetWeight = Clamp01(weight);
+    steered = true;
+}
+
+void Animator::Attach(BoneIndex bone, SceneObject& child) {
+    attachments.push_back({bone, child});
+    PlaceAttachments();
+}
+
+void Animator::SetBoneScale(BoneIndex bone, Vector3 scale) {
+    boneScales.at(bone) = scale;
+    skinOutdated = true;
+}
+
+void Animator::Advance(float deltaTime) {
+    skinOutdated = true;
+    if (graph->locomotion)
+        AdvanceStride(deltaTime);
+    if (still && !steered)
+        return;
+
+    if (steered)
+        TakeParameters();
+    LayerPlayback::FiredEvents fired;
+    for (LayerPlayback& layer : layers) {
+        const int before = layer.StateName();
+        layer.Advance(deltaTime, values, fired);
+        steered |= layer.StateName() != before;
+    }
+    still = std::ranges::all_of(layers, &LayerPlayback::IsStill);
+    PlaceAttachments();
+    for (const AnimationClip::Event* event : fired)
+        onEvent.Invoke(event->name);
+}
+
+void Animator::OnEnable() {
+    if (AnimationSystem* system = Runtime::Find<AnimationSystem>()) {
+        if (graph->locomotion) {
+            stride = Stride(system->NextStrideOffset());
+            AdvanceStride(0);
+        }
+        system->Add(*this);
+    }
+}
+
+void Animator::OnDisable() {
+    if (AnimationSystem* system = Runtime::Find<AnimationSystem>())
+        system->Remove(*this);
+}
+
+void Animator::TakeParameters() {
+    steered = false;
+    for (LayerPlayback& layer : layers) {
+        const int before = layer.StateName();
+        for (const int trigger : pendingTriggers)
+            layer.TakeTrigger(trigger);
+        layer.TakeBools(*graph, values);
+        steered |= layer.StateName() != before;
+    }
+    pendingTriggers.clear();
+}
+
+void Animator::AdvanceStride(float deltaTime) {
+    const Locomotion& locomotion = *graph->locomotion;
+    const Vector2 intent{values[locomotion.sidewaysParameter], values[locomotion.forwardParameter]};
+    const Vector2 velocity = ClampLength(intent / locomotion.fullIntent, 1) * values[locomotion.speedParameter];
+    // A larger figure takes longer steps.
+    const float size = Length(Vector3(Object().LocalToWorld()[2]));
+    stride.Advance(locomotion, size > 0 ? velocity / size : Vector2{}, deltaTime);
+}
+
+void Animator::PlaceAttachments() const {
+    for (const auto& [bone, object] : attachments) {
+        if (!object)
+            continue;
+        const BonePose pose = Sample(PoseSpace::Model, bone);
+        object->SetLocalPosition(pose.position);
+        object->SetLocalRotation(pose.rotation);
+        object->SetLocalScale(Vector3{pose.scale});
+        if (object->IsActive() != (pose.scale > 0))
+            object->SetActive(pose.scale > 0);
+    }
+}
+
+} // namespace Velmora
