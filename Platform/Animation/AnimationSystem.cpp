@@ -1,6 +1,7 @@
 #include "Platform/Animation/AnimationSystem.h"
 
 #include <numbers>
+#include <utility>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Log.h"

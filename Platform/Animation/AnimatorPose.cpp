@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/SceneObject.h"
 
