@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Rendering/Bitmap.h"
+
+namespace Velmora {
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// How a texture is read between its pixels.
+struct Sampling {
+    TextureWrap wrap = TextureWrap::Clamp;
+    /// For whatever is seen from afar or at a slant. Interface art drawn at its own size needs none.
+    bool mipmaps = false;
+};
+
+/// A picture to draw with. It is painted only when first needed, so a match with no window paints nothing.
+class Texture {
+public:
+    explicit Texture(std::function<Bitmap()> paint, Sampling sampling = {});
+    explicit Texture(Bitmap bitmap, Sampling sampling = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    std::string name;
+
+    /// The pixels, painted now if they have not been yet.
+    const Bitmap& Picture() const;
+    virtual int Width() const { return Picture().Width(); }
+    virtual int Height() const { return Picture().Height(); }
+    bool IsPainted() const { return !paint; }
+    Sampling SampledAs() const { return sampling; }
+
+private:
+    mutable std::function<Bitmap()> paint;
+    mutable Bitmap bitmap;
+    Sampling sampling;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace Velmora
