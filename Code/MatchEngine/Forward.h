@@ -7,6 +7,7 @@ namespace Velmora::MatchEngine {
 
 class GameTeam;
 class GoalNet;
+struct MatchDetails;
 class MatchManager;
 class MatchPlayer;
 struct MatchTeam;
