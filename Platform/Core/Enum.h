@@ -47,7 +47,8 @@ constexpr E Candidate(int index) {
 
 template <class E, int... Index>
 constexpr auto FindMembers(std::integer_sequence<int, Index...>) {
-    constexpr std::array candidates{EnumMember<E>{Candidate<E>(Index), EnumeratorName<Candidate<E>(Index)>()}...};
+    constexpr std::array<EnumMember<E>, sizeof...(Index)> candidates{
+        EnumMember<E>{Candidate<E>(Index), EnumeratorName<Candidate<E>(Index)>()}...};
     const auto isNamed = [](const EnumMember<E>& member) { return !member.name.empty(); };
     std::array<EnumMember<E>, std::count_if(candidates.begin(), candidates.end(), isNamed)> members;
     std::copy_if(candidates.begin(), candidates.end(), members.begin(), isNamed);

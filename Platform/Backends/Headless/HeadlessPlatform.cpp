@@ -1,9 +1,14 @@
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
 
+#include "Platform/Backends/Headless/HeadlessHost.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Scene/Runtime.h"
 
 namespace Velmora {
 
-void InstallHeadlessPlatform([[maybe_unused]] Runtime& runtime) {}
+void InstallHeadlessPlatform(Runtime& runtime) {
+    runtime.Install<Devices>();
+    runtime.Install<HostSystem, HeadlessHost>();
+}
 
 } // namespace Velmora
