@@ -109,7 +109,7 @@ public:
         return owned;
     }
 
-    bool await_ready() const { return IsDone() && !owner.IsStale(); }
+    bool await_ready() const { return !state || (IsDone() && !owner.IsStale()); }
     void await_suspend(std::coroutine_handle<> waiter) const { state->AddWaiter(waiter, owner); }
     T await_resume() const { return Result(); }
 

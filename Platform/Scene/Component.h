@@ -51,6 +51,7 @@ private:
     void RefreshRunning();
 
     SceneObject* object = nullptr;
+    std::uint64_t serial = 0; ///< Its place in the order of creation.
     std::uint32_t disableCount = 0;
     bool enabled = true;
     bool built = false;
