@@ -5,6 +5,7 @@
 #include "Platform/Services/HostSystem.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/StoredSettings.h"
+#include "Platform/Widgets/Text.h"
 
 namespace Velmora {
 namespace {
@@ -123,6 +124,11 @@ void Nox_STATICS::SetLanguage() {
 
 std::string Nox_STATICS::Translate(std::string_view entryName) {
     return Localization::GetString(LabelTable, entryName);
+}
+
+void Nox_STATICS::updateLocalization(Text* text, std::string_view entryName) {
+    if (text)
+        text->Bind(std::string(entryName), LabelTable);
 }
 
 Task<std::string> Nox_STATICS::changeScene(SCENES scene) {
