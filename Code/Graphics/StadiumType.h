@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velmora::Graphics {
+
+enum class StadiumType { SmallStadium };
+
+} // namespace Velmora::Graphics
