@@ -63,7 +63,8 @@ void TeamEntry::Read(const DataNode& data) {
         data["Formation"].Fail("is not a formation");
     TeamLogo = ReadLogo(data["TeamLogo"], team);
     HomeKit = ReadKit(data["HomeKit"], team);
-    AwayKit = ReadKit(data["AwayKit"], team);
+    // Most nations own one kit, which no other resembles, and wear it at home and away.
+    AwayKit = data.Has("AwayKit") ? ReadKit(data["AwayKit"], team) : HomeKit;
     for (const DataNode& item : data["Players"].Items(SquadSize)) {
         Players.push_back(std::make_shared<PlayerEntry>(item.As<PlayerEntry>()));
         Players.back()->team = this;
