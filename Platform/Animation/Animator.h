@@ -4,6 +4,7 @@
 
 #include "Platform/Animation/LayerPlayback.h"
 #include "Platform/Core/Signal.h"
+#include "Platform/Rendering/PoseSource.h"
 #include "Platform/Scene/Component.h"
 
 namespace Velmora {
@@ -32,7 +33,7 @@ public:
 };
 
 /// Plays a graph on scaled time. Each frame only its clocks move; a pose is worked out when something reads it.
-class Animator final : public Component {
+class Animator final : public Component, public PoseSource {
 public:
     explicit Animator(std::shared_ptr<const AnimatorGraph> sharedGraph);
 
@@ -67,7 +68,7 @@ public:
     /// The whole pose in the model, goals included.
     Pose ModelPose() const;
     /// For each bone, from the model at rest to the model as posed. Worked out once for each step that is drawn.
-    std::span<const Matrix4> SkinMatrices() const;
+    std::span<const Matrix4> SkinMatrices() override;
 
     /// One step; AnimationSystem takes it every frame.
     void Advance(float deltaTime);
@@ -99,8 +100,8 @@ private:
     bool still = false;
     std::vector<Attachment> attachments;
     std::vector<Vector3> boneScales;
-    mutable std::vector<Matrix4> skinMatrices;
-    mutable bool skinOutdated = true;
+    std::vector<Matrix4> skinMatrices;
+    bool skinOutdated = true;
 };
 
 } // namespace Velmora

@@ -48,7 +48,7 @@ Pose Animator::ModelPose() const {
     return pose;
 }
 
-std::span<const Matrix4> Animator::SkinMatrices() const {
+std::span<const Matrix4> Animator::SkinMatrices() {
     if (std::exchange(skinOutdated, false)) {
         const Pose pose = ModelPose();
         skinMatrices.resize(boneScales.size());

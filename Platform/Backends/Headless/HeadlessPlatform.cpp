@@ -1,5 +1,6 @@
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
 
+#include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Backends/Headless/HeadlessHost.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Scene/Runtime.h"
@@ -9,6 +10,7 @@ namespace Velmora {
 void InstallHeadlessPlatform(Runtime& runtime) {
     runtime.Install<Devices>();
     runtime.Install<HostSystem, HeadlessHost>();
+    runtime.Install<AnimationSystem>();
 }
 
 } // namespace Velmora
