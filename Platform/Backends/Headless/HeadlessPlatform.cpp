@@ -1,6 +1,7 @@
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
 
 #include "Platform/Animation/AnimationSystem.h"
+#include "Platform/Backends/Bullet/BulletPhysics.h"
 #include "Platform/Backends/Headless/HeadlessHost.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Scene/Runtime.h"
@@ -11,6 +12,7 @@ void InstallHeadlessPlatform(Runtime& runtime) {
     runtime.Install<Devices>();
     runtime.Install<HostSystem, HeadlessHost>();
     runtime.Install<AnimationSystem>();
+    runtime.Install<Physics, BulletPhysics>();
 }
 
 } // namespace Velmora

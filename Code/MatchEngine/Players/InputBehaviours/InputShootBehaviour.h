@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Code/MatchEngine/GoalNet.h"
+#include "Code/MatchEngine/Players/InputBehaviours/InputBehaviour.h"
+
+namespace Velmora::MatchEngine::Players::Behaviours {
+
+/// Picks a point in the goal, turns to it and shoots. The stick plays no part.
+class InputShootBehaviour final : public InputBehaviours::InputBehaviour {
+public:
+    bool Behave(bool isAlreadyActive) override;
+
+private:
+    void Aim();
+    void TurnAndShoot();
+
+    ShootingTarget shootingTarget;
+    Vector3 shootingDir;
+};
+
+} // namespace Velmora::MatchEngine::Players::Behaviours
