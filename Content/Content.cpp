@@ -1,7 +1,11 @@
 #include "Content/Content.h"
 
+#include "Content/Footballer/FootballerModel.h"
+
 namespace Velmora::Content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterFootballer();
+}
 
 } // namespace Velmora::Content
