@@ -9,9 +9,10 @@
 
 namespace Velmora {
 
-/// Parameters, states and transitions are known by the hash of their bare names.
-constexpr int AnimatorHash(std::string_view name) {
-    std::uint32_t hash = 2166136261U; // FNV-1a
+/// Parameters, states and transitions are known by the hash of their bare names. Given the hash of a prefix, this
+/// is the hash of the two joined.
+constexpr int AnimatorHash(std::string_view name, int prefix = static_cast<int>(2166136261U)) {
+    auto hash = static_cast<std::uint32_t>(prefix); // FNV-1a
     for (const char letter : name)
         hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
     return static_cast<int>(hash);

@@ -68,6 +68,7 @@ public:
     bool IsHoldingBall() const { return m_isHoldingBall; }
     /// A keeper with the ball in his hands, who cannot be tackled.
     bool IsGKUntouchable() const { return m_isGKUntouchable; }
+    void SetIsGKUntouchable(bool isUntouchable) { m_isGKUntouchable = isUntouchable; }
     bool isInputControlled() const { return m_isInputControlled; }
     BallHitAnimationEvent ballHitAnimationEvent() const { return m_ballHitAnimationEvent; }
     /// He stands beyond the offside line right now.
@@ -238,8 +239,6 @@ protected:
     /// The behaviours of his role, which follow the common ones.
     virtual BehaviourList PrivateBehaviours() const { return {}; }
 
-    bool m_isGKUntouchable = false;
-
 private:
     static BehaviourList CommonBehaviours();
     void UpdateHeadLook(const TickContext& tick);
@@ -249,23 +248,33 @@ private:
 
     void ArmKick(BallHitAnimationEvent kick, Vector3 vector);
     void LaunchKick(Ball& ball);
+    void LaunchThrowIn(Ball& ball);
+    void LaunchPass(Ball& ball);
+    void LaunchShot(Ball& ball);
     void DropKick() { m_ballHitAnimationEvent = BallHitAnimationEvent::None; }
     void DropOverdueKick(float time);
     void ClearTakerFlags();
 
+    bool ControlsTouch(float touchHeight, float impulse) const;
     void OnCollision(const Collision& collision);
+    bool IsShoulderedOffBy(const PlayerBase& challenger) const;
     void DoTackle(Ball& ball);
     void ResolveTackle();
     bool WinsTackleAgainst(const PlayerBase& holder) const;
-    void RecoverFromTackling();
     void FallToTackle();
     void DodgeTackle();
+    void GetUp();
+    void GetUpStunned();
+    /// Runs a step of a tackle on the match's timer, unless he is gone by then.
+    void After(float seconds, void (PlayerBase::*step)());
 
+    void AddPassOptions(PlayerBase& receiver, PassOptions& options) const;
     float PassScore(PassType type, const ThroughtPassPoint& point) const;
 
     Ref<SceneObject> body;
     BehaviourList m_behaviours;
     bool m_isGK = false;
+    bool m_isGKUntouchable = false;
     bool m_isHoldingBall = false;
     bool m_isInputControlled = false;
     bool m_isInOffside = false;

@@ -35,6 +35,7 @@ protected:
     float chasingDistance = 0;
 
 private:
+    int WantedChasers() const;
     ChasingAct JudgeAgainstRivals(bool isFirstChaser) const;
 };
 

@@ -12,6 +12,7 @@
 namespace Velmora {
 class Animator;
 class Material;
+enum class HumanBone;
 } // namespace Velmora
 
 namespace Velmora::MatchEngine::Graphics {
@@ -28,6 +29,9 @@ class PlayerGraphic;
 class PlayerAnimator : public Component {
 public:
     using Variable = PlayerAnimatorVariable;
+
+    /// The least that the MoveSpeed parameter is ever set to.
+    static constexpr float IDLE_MOVE_SPEED = 0.5F;
 
     void SetFloat(Variable variable, float value);
     float GetFloat(Variable variable) const;
@@ -65,6 +69,9 @@ private:
 
     void OnFrame() override;
     void OnLateFrame() override;
+
+    static FootShadow TakeFootShadow();
+    void PlaceFootShadow(const FootShadow& shadow, HumanBone foot) const;
 
     bool IsActive() const { return Object().IsActiveInHierarchy(); }
     int Hash(Variable variable) const { return animatorVariableHashes[ToInt(variable)]; }
