@@ -2,12 +2,14 @@
 
 #include "Content/Footballer/FootballerModel.h"
 #include "Content/Match/PlayerBody.h"
+#include "Content/Interface/InterfaceSets.h"
 
 namespace Velmora::Content {
 
 void RegisterAll() {
     RegisterFootballer();
     RegisterPlayerBody();
+    RegisterInterfaceSets();
 }
 
 } // namespace Velmora::Content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Code/Audio/AudioMaster.h"
+
+namespace Velmora::Audio {
+
+/// Turns the events of a match into sounds: the ball's from its own bank, the rest through the shell's player.
+class MatchAudio : public AudioMaster<MatchAudio> {
+public:
+    static constexpr float VELOCITY_TO_SOUND_VOLUME = 0.0275F;
+    static constexpr float BALL_HIT_GOAL_SOUND_MOD = 0.75F;
+    static constexpr float BALL_CONTROL_SOUND_MOD = 0.6F;
+    static constexpr float THROW_IN_SOUND_VOLUME = 0.4F;
+
+    static constexpr float Volume(float velocityMagnitude) { return velocityMagnitude * VELOCITY_TO_SOUND_VOLUME; }
+};
+
+} // namespace Velmora::Audio

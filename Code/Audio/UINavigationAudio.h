@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Code/Audio/AudioMaster.h"
+
+namespace Velmora::Audio {
+
+/// Owns the bank that panels and navigation groups play their sounds from.
+class UINavigationAudio : public AudioMaster<UINavigationAudio> {
+public:
+    /// Plays a bucket at full volume. An empty id, or a scene without the bank, is silent.
+    static void Play(std::string_view id) {
+        if (!id.empty() && Current() && Current()->audioManager)
+            Current()->audioManager->Play(id, 1);
+    }
+};
+
+} // namespace Velmora::Audio
