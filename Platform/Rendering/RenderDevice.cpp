@@ -5,12 +5,12 @@
 namespace Velmora {
 
 void RenderDevice::Draw() {
-    Compose();
+    DrawFrame();
     Present();
 }
 
 Bitmap RenderDevice::Capture() {
-    Compose();
+    DrawFrame();
     return ReadScreen();
 }
 
@@ -21,7 +21,7 @@ void RenderDevice::Render(const Camera& camera) {
     DrawView(camera, view);
 }
 
-void RenderDevice::Compose() {
+void RenderDevice::DrawFrame() {
     cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
     SortBy(cameras, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
 

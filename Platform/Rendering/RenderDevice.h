@@ -27,7 +27,7 @@ protected:
     virtual Bitmap ReadScreen() = 0;
 
 private:
-    void Compose();
+    void DrawFrame();
 
     std::vector<const Camera*> cameras;
     View view;
