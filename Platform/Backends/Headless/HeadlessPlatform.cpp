@@ -1,6 +1,7 @@
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
 
 #include "Platform/Animation/AnimationSystem.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Backends/Bullet/BulletPhysics.h"
 #include "Platform/Backends/Headless/HeadlessHost.h"
 #include "Platform/Input/Devices.h"
@@ -13,6 +14,7 @@ void InstallHeadlessPlatform(Runtime& runtime) {
     runtime.Install<HostSystem, HeadlessHost>();
     runtime.Install<AnimationSystem>();
     runtime.Install<Physics, BulletPhysics>();
+    runtime.Install<AudioSystem>();
 }
 
 } // namespace Velmora
