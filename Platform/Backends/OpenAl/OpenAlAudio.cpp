@@ -1,7 +1,6 @@
 #include "Platform/Backends/OpenAl/OpenAlAudio.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include "Platform/Core/Log.h"
@@ -107,7 +106,7 @@ void OpenAlAudio::OnVoiceUpdated(std::size_t slot, const Voice& voice) {
     alSourcef(source, AL_PITCH, voice.Pitch());
     alSourcei(source, AL_LOOPING, voice.Loops());
     alSourcei(source, AL_SOURCE_SPATIALIZE_SOFT, place.has_value());
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, place ? AL_FALSE : AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, !place);
     alSource3f(source, AL_POSITION, heard.x, heard.y, heard.z);
 
     const ALint state = StateOf(source);

@@ -2,11 +2,11 @@
 
 #include <map>
 #include <span>
+#include <utility>
+
+#include <AL/alc.h>
 
 #include "Platform/Audio/AudioSystem.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace Velmora {
 
