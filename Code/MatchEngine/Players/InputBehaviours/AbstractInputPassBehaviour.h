@@ -30,16 +30,4 @@ private:
     PassTarget passTarget;
 };
 
-class InputShortPassBehaviour final : public AbstractInputPassBehaviour {
-    PassType passType() const override { return PassType::ShortPass; }
-};
-
-class InputThroughtPassBehaviour final : public AbstractInputPassBehaviour {
-    PassType passType() const override { return PassType::ThroughtPass; }
-};
-
-class InputCrossBehaviour final : public AbstractInputPassBehaviour {
-    PassType passType() const override { return PassType::LongPass; }
-};
-
 } // namespace Velmora::MatchEngine::Players::InputBehaviours
