@@ -4,8 +4,9 @@
 #include <string>
 
 namespace Velmora {
+class Sprite;
 class Texture;
-}
+} // namespace Velmora
 
 namespace Velmora::Database {
 
@@ -16,6 +17,9 @@ struct LazyTexture {
     /// Empty when there is no path.
     std::shared_ptr<Texture> Get() const;
     operator std::shared_ptr<Texture>() const { return Get(); }
+    /// The same picture for an image widget, which draws it crisply at any size.
+    std::shared_ptr<Sprite> AsSprite() const;
+    operator std::shared_ptr<Sprite>() const { return AsSprite(); }
     bool operator==(const LazyTexture&) const = default;
 };
 

@@ -25,7 +25,8 @@ std::shared_ptr<LogoEntry> ReadLogo(const DataNode& data, Nox_STATICS::TEAMS tea
     auto logo = std::make_shared<LogoEntry>();
     data.Require("TeamLogoColor1", logo->TeamLogoColor1);
     data.Require("TeamLogoColor2", logo->TeamLogoColor2);
-    logo->teamLogo.path = logo->TeamLogoMaterial.path = fmt::format("Crests/{}", team);
+    logo->teamLogo.path = fmt::format("Crests/{}", team);
+    logo->TeamLogoMaterial.path = fmt::format("CrestMasks/{}", team);
     return logo;
 }
 

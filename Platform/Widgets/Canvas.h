@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Rendering/ListedComponent.h"
 #include "Platform/Widgets/RectTransform.h"
 
 namespace Velmora {
@@ -7,7 +8,7 @@ namespace Velmora {
 class Camera;
 
 /// The root of a tree of widgets. It covers the screen, wherever its object hangs, and is drawn over the 3D picture.
-class Canvas : public Component {
+class Canvas : public ListedComponent<Canvas> {
 public:
     /// Higher lies in front; among equals, the one enabled later.
     int sortingOrder = 0;
@@ -24,10 +25,8 @@ public:
 
     /// The enabled canvases, from the back to the front.
     static std::vector<Canvas*> InDrawOrder();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    /// Whether one widget is drawn before another. What is on no canvas lies behind everything.
+    static bool LiesBehind(const SceneObject& first, const SceneObject& second);
 };
 
 /// Scales its canvas so that the reference resolution just fits: the canvas is never smaller than it on either axis.

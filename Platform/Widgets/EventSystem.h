@@ -7,9 +7,12 @@ namespace Velmora {
 
 class FocusScope;
 
-/// Turns the frame's device events into pointer and selection events. Install it after the system that delivers them.
+/// Turns the frame's device events into pointer and selection events, and has the canvases drawn.
+/// Install it after the system that delivers those events.
 class EventSystem : public System {
 public:
+    EventSystem();
+
     static EventSystem& Current() { return Runtime::Get<EventSystem>(); }
 
     /// Whether the object lies behind the foremost FocusScope, and so must ignore keys, pads and shortcuts.
@@ -42,7 +45,9 @@ private:
     void Release(Pointer& pointer);
 
     void HandleKey(const DeviceEvent& event);
+    void HoldDirection(const DeviceEvent& event, Vector2 direction);
     void RepeatHeldDirection();
+    bool TakesKeys() const;
     void Navigate(Vector2 direction);
     void KeepFocusInScope();
     void ShowFocus();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Platform/Rendering/ListedComponent.h"
 #include "Platform/Widgets/Selectable.h"
 
 namespace Velmora {
 
 /// Makes its object a screen or dialog. While it is the foremost active one, the keys and pads move between the
 /// selectables below it, whatever the action map, and nothing that lies behind it takes any input.
-class FocusScope : public Component {
+class FocusScope : public ListedComponent<FocusScope> {
 public:
     /// Takes the focus when the scope opens; the first selectable when empty.
     Ref<Selectable> firstSelected;
@@ -22,14 +23,14 @@ public:
     /// The nearest selectable in a direction.
     Selectable* Neighbour(const Selectable& from, Vector2 direction) const;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Remember(Selectable& control);
 
 private:
-    friend class EventSystem;
+    bool Offers(const Selectable* control) const;
 
     Ref<Selectable> lastSelected;
+    /// A scope that was closed since starts afresh.
+    std::uint32_t rememberedAtDisableCount = 0;
 };
 
 } // namespace Velmora

@@ -38,6 +38,10 @@ public:
     Direction gradientDirection = Direction::Down;
 
     void Paint(Painter& painter) override;
+
+private:
+    Rect FilledPart(Rect area) const;
+    void PaintSlices(Painter& painter, Rect area) const;
 };
 
 } // namespace Velmora

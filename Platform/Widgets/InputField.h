@@ -17,7 +17,10 @@ public:
     const std::string& text() const { return content; }
     void SetText(std::string value);
 
+    void OnSubmit() override { SetEditing(true); }
     void OnPointerEnter(const PointerEvent&) override {}
+    void OnPointerExit(const PointerEvent&) override {}
+    void OnPointerDown(const PointerEvent& event) override;
 
 private:
     void OnFrame() override;

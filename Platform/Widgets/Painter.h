@@ -9,6 +9,7 @@ namespace Velmora {
 struct PaintContext {
     Placement placement;
     float alpha = 1;
+    bool blocksRaycasts = true;
     std::optional<Rect> clip;
     /// The canvas's scale factor. Art is rasterised for it, so that a widget which pulses is not rasterised anew.
     float pixelsPerUnit = 1;
@@ -40,7 +41,5 @@ private:
 
 /// Appends every visible widget of every canvas, from the back to the front.
 void PaintCanvases(BatchList& batches);
-/// Whether an opaque canvas hides the whole 3D picture.
-bool CanvasesHideScene();
 
 } // namespace Velmora

@@ -33,6 +33,7 @@ private:
     struct Rendition {
         glm::ivec2 pixels;
         std::shared_ptr<Texture> texture;
+        std::int64_t lastUsedFrame = 0;
     };
 
     const std::string& Svg();

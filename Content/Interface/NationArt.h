@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// SVG documents for a team such as "NEW_ZEALAND", from the table "Art/Nations".
+namespace Velmora::Content {
+
+/// 4:3.
+std::string FlagSvg(const std::string& team);
+/// Square, in the colours of the team's logo.
+std::string CrestSvg(const std::string& team);
+/// The crest with red for its first colour, green for its second and blue for white.
+std::string CrestMaskSvg(const std::string& team);
+
+} // namespace Velmora::Content
