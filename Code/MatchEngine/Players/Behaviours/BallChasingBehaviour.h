@@ -2,6 +2,7 @@
 
 #include "Code/MatchEngine/Players/Behaviours/BaseBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/IBallChasing.h"
+#include "Code/MatchEngine/Players/PlayerController/MovementType.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
 
@@ -31,11 +32,14 @@ public:
     static float BallChasingDistance(const PlayerBase& player);
 
 protected:
+    /// The ball is loose in open play and the flag is not up for him.
+    bool IsTheBallThereToChase() const;
+    void ChaseTo(Vector3 point, MovementType pace) const;
+
     ChasingAct chasingAct;
     float chasingDistance = 0;
 
 private:
-    int WantedChasers() const;
     ChasingAct JudgeAgainstRivals(bool isFirstChaser) const;
 };
 

@@ -1,7 +1,11 @@
 #include "Code/MatchEngine/Players/Behaviours/BaseBehaviour.h"
 
 #include "Code/MatchEngine/Ball/Ball.h"
+#include "Code/MatchEngine/EngineSettings.h"
+#include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
+#include "Code/MatchEngine/Tactics/TeamTactics.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
 
@@ -56,6 +60,50 @@ bool BaseBehaviour::IsOurGoalKeeperHasTheBallWithProtection() const {
 bool BaseBehaviour::IsOpponentGoalKeeperHasTheBallWithProtection() const {
     const PlayerBase* keeper = KeeperWithBallInHands(*ball);
     return keeper && keeper->GameTeam != player->GameTeam;
+}
+
+float BaseBehaviour::BallProgress() const {
+    return player->GameTeam->BallProgress();
+}
+
+bool BaseBehaviour::IsOurBall() const {
+    return ball->HolderTeam() == player->GameTeam;
+}
+
+bool BaseBehaviour::HasBallInHands() const {
+    return player->IsGKUntouchable() && player->IsHoldingBall();
+}
+
+int BaseBehaviour::WantedChasers() const {
+    const MatchTeam& side = *player->GameTeam->Team;
+    return side.TeamTactics->GetTacticSettings(side.TacticPresetType, teamBehaviour)
+        .HowManyPlayersWillChaseTheBall(BallProgress());
+}
+
+Vector3 BaseBehaviour::TacticalSlot(const PlayerBase* markingTarget) const {
+    return player->GetFieldPosition(IsOurBall(), teamBehaviour, fieldEndX, fieldEndY, ball->Position(), markingTarget,
+                                    offsideLine, *goalNet, *targetGoalNet);
+}
+
+bool BaseBehaviour::TurnTo(Vector3 point) const {
+    return player->LookTo(deltaTime, point - player->Position());
+}
+
+bool BaseBehaviour::PlayPassOnceFacing(const PassTarget& pass) const {
+    player->GameTeam->KeepPlayerBehavioursForAShortTime();
+    player->Stop(deltaTime);
+    if (!TurnTo(pass.Position))
+        return false;
+
+    player->PassingTarget = pass.ActualTarget;
+    if (pass.PassType == PassType::LongPass) {
+        const Vector3 flight = pass.Position - player->Position();
+        const float beyond = EngineSettings::Current()->CrossTargetAdditionNormalByDistance.Evaluate(Length(flight));
+        player->Cross(pass.Position + Normalized(flight) * beyond * pass.PassPower);
+    } else {
+        player->Pass(pass.Position, player->SpeedModForPassing() * pass.PassPower);
+    }
+    return true;
 }
 
 bool BaseBehaviour::IsDebugged() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Code/MatchEngine/Players/PassTarget.h"
 #include "Code/MatchEngine/TickContext.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Maths.h"
@@ -40,6 +41,23 @@ public:
     bool ForceBehaviour = false;
 
 protected:
+    /// His side's: 0 with the ball on their own goal line, 1 on the other.
+    float BallProgress() const;
+    /// One of his side, perhaps he himself, holds the ball.
+    bool IsOurBall() const;
+    bool HasBallInHands() const;
+    /// The z of the pitch's long axis, in whole metres.
+    float MiddleZ() const { return std::floor(fieldEndY * 0.5F); }
+    /// How many of his side the tactics send for the ball.
+    int WantedChasers() const;
+    /// Where the tactics want him now.
+    Vector3 TacticalSlot(const PlayerBase* markingTarget) const;
+
+    /// True once he faces the point.
+    bool TurnTo(Vector3 point) const;
+    /// Stops and turns while his side keeps its decisions; true in the tick in which he plays the pass.
+    bool PlayPassOnceFacing(const PassTarget& pass) const;
+
     /// Logs a line for a player whose body has its debug flag on. Write `Log::Info` for the platform's log.
     template <class... Args>
     void Log(fmt::format_string<Args...> format, Args&&... args) const {

@@ -1,10 +1,8 @@
 #include "Code/MatchEngine/Ball/Ball.h"
 #include "Code/MatchEngine/EngineSettings.h"
 #include "Code/MatchEngine/GameTeam.h"
-#include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/Behaviours/BallChasingBehaviour.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
-#include "Code/MatchEngine/Tactics/TeamTactics.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
 
@@ -54,12 +52,6 @@ float BallChasingBehaviour::BallChasingDistance(const PlayerBase& player) {
     return (player.IsGK() ? settings.BallChasingDistanceGKAddition : 0) + Distance(meetingPoint, ballOnGround) +
            Distance(meetingPoint, player.Position()) +
            settings.BallChasingChaserToBallDistanceAdditionCurve.Evaluate(Distance(player.Position(), ballOnGround));
-}
-
-int BallChasingBehaviour::WantedChasers() const {
-    const GameTeam& side = *Player()->GameTeam;
-    return side.Team->TeamTactics->GetTacticSettings(side.Team->TacticPresetType, teamBehaviour)
-        .HowManyPlayersWillChaseTheBall(side.BallProgress());
 }
 
 BallChasingBehaviour::ChasingAct BallChasingBehaviour::AmITheChaser() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Code/MatchEngine/Players/Behaviours/BaseBehaviour.h"
+
+namespace Velmora::MatchEngine::Players::Behaviours {
+
+/// Stands with the ball in his hands for a moment, and for as long as an opponent lurks.
+class GKBallHoldStay final : public BaseBehaviour {
+public:
+    bool Behave(bool isAlreadyActive) override;
+
+private:
+    bool IsAnOpponentLurking() const;
+
+    float timer = 0; ///< When the hold ends; 0 before it has begun.
+    bool expired = false;
+};
+
+} // namespace Velmora::MatchEngine::Players::Behaviours
