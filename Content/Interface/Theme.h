@@ -37,6 +37,7 @@ constexpr TextStyle Sized(TextStyle style, float size) {
 /// The sorting orders of the canvases.
 namespace Order {
 inline constexpr int Transition = -10;
+inline constexpr int Pointer = -5;
 inline constexpr int Hud = 0;
 inline constexpr int TouchControls = 10;
 inline constexpr int Panels = 20; ///< The match engine's own menus.

@@ -12,6 +12,10 @@ namespace Velmora {
 class Material;
 }
 
+namespace Velmora::MatchEngine::Events {
+struct GoalEvent;
+}
+
 namespace Velmora::MatchEngine::Balls {
 
 /// The match ball. It is either free, and moved by physics, or held, and follows its holder. It decides who controls
@@ -29,6 +33,7 @@ public:
     static constexpr float MAX_VELOCTIY_POW = 200;
     /// As the largest aim error: no limit.
     static constexpr float NO_ERROR_LIMIT = -1;
+    static constexpr int NO_CORNER = -1;
 
     // Taken from the same object when it is created.
     Ref<Rigidbody> rigidbody;
@@ -88,7 +93,7 @@ public:
     Vector3 HeightRemovalByHeight() const;
     /// The velocity that carries a ball about that far at that elevation in degrees, in a vacuum.
     static Vector3 calcBallisticVelocityVector(Vector3 source, Vector3 target, float angle);
-    /// 0 and 1 beyond x = 0, 2 and 3 beyond the other goal line, odd on the far side; -1 between the goal lines.
+    /// 0 and 1 beyond x = 0, 2 and 3 beyond the other goal line, odd on the far side; otherwise NO_CORNER.
     static int GetCornerIndex(Vector3 position);
 
 private:
@@ -98,6 +103,7 @@ private:
     void OnLateFrame() override;
 
     void BallHit(PlayerBase& hitter, Vector3 velocity, bool ignoreOffside);
+    void MarkCross(Vector3 from, Vector3 point);
     Task<> IgnoreCollisionTemporary(Ref<Velmora::Collider> other);
     void SetIsOnCrossMode(bool value);
 
@@ -105,7 +111,7 @@ private:
     void CheckPlayerTouch(PlayerBase& player, float impulse);
     void OnTrigger(const Velmora::Collider& volume);
 
-    void OnGoal();
+    void OnGoal(const Events::GoalEvent& event);
     Task<> ShakeNets();
     void KeepWithinWorld();
 

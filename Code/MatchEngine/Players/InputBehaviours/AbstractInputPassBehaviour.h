@@ -16,6 +16,7 @@ public:
     static constexpr float INCLUDE_ANGLE = 5;               ///< By which it widens.
 
     bool Behave(bool isAlreadyActive) override;
+    void SetIsTriggered(bool value) override;
 
 protected:
     virtual PassType passType() const = 0;

@@ -9,6 +9,7 @@ namespace Velmora::MatchEngine::Players::Behaviours {
 class InputShootBehaviour final : public InputBehaviours::InputBehaviour {
 public:
     bool Behave(bool isAlreadyActive) override;
+    void SetIsTriggered(bool value) override;
 
 private:
     void Aim();
