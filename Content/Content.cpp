@@ -5,11 +5,17 @@
 #include "Content/Interface/InterfaceSets.h"
 #include "Content/Match/CameraRig.h"
 #include "Content/Match/Markers.h"
+#include "Content/Match/MatchEngineObject.h"
 #include "Content/Match/PlayerBody.h"
+#include "Content/Match/Tactics.h"
+#include "Content/Scenes/GameScenes.h"
 
 namespace Velmora::Content {
 
 void RegisterAll() {
+    RegisterScenes();
+    RegisterMatchEngineObject();
+    RegisterTactics();
     RegisterFootballer();
     RegisterPlayerBody();
     RegisterMatchCameras();

@@ -25,6 +25,7 @@ public:
 
 private:
     Task<> LoadMatch(std::shared_ptr<MatchDetails> details);
+    Task<> AbandonStart();
     Task<> ReturnToMenus();
 
     bool m_isLoading = false;

@@ -185,14 +185,12 @@ private:
 
     Task<> CreateMatch(std::shared_ptr<MatchTeam> team1, std::shared_ptr<MatchTeam> team2);
     void CreateStatistics();
-    static void SetCurrentMatchDetails(std::shared_ptr<MatchDetails> details);
-    static void SetStatistics(std::unique_ptr<StatisticsManager> statistics);
-    static void SetAllPlayers(std::vector<PlayerBase*> players);
+    void AttachUserInput(GameTeam* team);
 
     void ClearRestartState();
     void PlaceRefereesForKickOff();
     void StopPlayFor(Action setUp);
-    void CutAndResume(Action onResumed);
+    void CutAndResume();
     void SetUpSetPiece(const SetPiece& setPiece, const Action& onCameraTransition);
     void PlaceTeam(const SetPiece& setPiece, GameTeam& team);
     void PlaceTaker(const SetPiece& setPiece);

@@ -6,6 +6,12 @@ namespace Velmora::Content::PitchLayout {
 inline constexpr int Length = 85;
 inline constexpr int Width = 60;
 
+// The keeper may use his hands in exactly the penalty area.
+inline constexpr float PenaltyAreaDepth = 14;
+inline constexpr float PenaltyAreaWidth = 34.5F;
+inline constexpr float GoalAreaDepth = 5;
+inline constexpr float GoalAreaWidth = 17.32F;
+
 inline constexpr float BallRadius = 0.11F;
 
 // The mouth is measured inside the frame, which stands on the goal line. The net is a box behind it.

@@ -16,7 +16,7 @@ public:
     virtual ESceneResult Update() = 0;
     /// Stops listening to the match.
     virtual void Dispose() = 0;
-    /// Gives the match back at once, because the next half begins.
+    /// Gives the match back at once, because the next half begins or the match is left.
     virtual void Interrupt() {}
 };
 

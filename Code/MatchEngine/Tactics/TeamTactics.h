@@ -40,7 +40,7 @@ public:
 private:
     float HorizontalDispersion(Positions position) const;
     float ForwardAddition(Positions position) const;
-    float SliderShift(float slider, float placement, float fromOwnEnd, float length, float direction, bool debug) const;
+    float SliderShift(float slider, float placement, float x, float length, float direction, bool debug) const;
     Vector3 MarkingPoint(const PlayerBase& target, const GoalNet& goalNet) const;
 };
 

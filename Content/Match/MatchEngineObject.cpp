@@ -1,0 +1,97 @@
+#include "Content/Match/MatchEngineObject.h"
+
+#include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/Graphics/InGameKitMaterial.h"
+#include "Code/MatchEngine/MatchManager.h"
+#include "Content/Match/PitchBuilder.h"
+#include "Content/Match/PitchLayout.h"
+#include "Platform/Scene/ObjectTemplate.h"
+
+namespace Velmora::Content {
+
+using namespace MatchEngine;
+
+namespace {
+
+constexpr float Middle = PitchLayout::Width / 2.0F;
+
+/// A point in each corner of the pitch, by corner index, so far in from the goal line and the touchline.
+std::array<SceneObject*, 4> AddSpots(SceneObject& root, const std::string& name, float fromEnd, float fromSide) {
+    std::array<SceneObject*, 4> spots{};
+    for (int index = 0; index < 4; ++index) {
+        const float x = index < 2 ? fromEnd : PitchLayout::Length - fromEnd;
+        const float z = index % 2 == 0 ? fromSide : PitchLayout::Width - fromSide;
+        spots[index] = &root.AddChild(name, {x, 0, z});
+    }
+    return spots;
+}
+
+void AddMarkers(SceneObject& root, MatchManager& match) {
+    match.offsideLine1 = &root.AddChild("OffsideLine1", match.CentreSpot());
+    match.offsideLine2 = &root.AddChild("OffsideLine2", match.CentreSpot());
+    match.densityPoint1 = &root.AddChild("DensityPoint1", match.CentreSpot());
+    match.densityPoint2 = &root.AddChild("DensityPoint2", match.CentreSpot());
+    match.cornerSpots = AddSpots(root, "CornerSpot", 0.5F, 0.5F);
+    match.goalKickSpots = AddSpots(root, "GoalKickSpot", PitchLayout::GoalAreaDepth, Middle - 4);
+    const auto celebrationPoints = AddSpots(root, "CelebrationPoint", 5, 4);
+    match.celebrationPoints.assign(celebrationPoints.begin(), celebrationPoints.end());
+}
+
+void SetGoalAreas(MatchManager& match) {
+    const Vector3 size{PitchLayout::GoalAreaDepth, 10, PitchLayout::GoalAreaWidth};
+    const auto outline = [](const Bounds& area) {
+        return Rect{{area.Min().x, area.Min().z}, {area.Max().x, area.Max().z}};
+    };
+    match.goal1SpotCollider = {{size.x / 2, 0, Middle}, size};
+    match.goal2SpotCollider = {{PitchLayout::Length - size.x / 2, 0, Middle}, size};
+    match.goalNet1Rect = outline(match.goal1SpotCollider);
+    match.goalNet2Rect = outline(match.goal2SpotCollider);
+}
+
+GameTeam& AddTeam(SceneObject& root, const std::string& name, std::uint16_t id) {
+    GameTeam& team = root.AddChild(name).Add<GameTeam>();
+    team.TeamId = id;
+    return team;
+}
+
+void BuildMatchEngine(SceneObject& root) {
+    MatchManager& match = root.Add<MatchManager>();
+    match.fieldEndX = PitchLayout::Length;
+    match.fieldEndY = PitchLayout::Width;
+    match.PlayerColliderMaterial = std::make_shared<PhysicsMaterial>(FootballerMaterial);
+    match.GameTeam1 = &AddTeam(root, "GameTeam1", 0);
+    match.GameTeam2 = &AddTeam(root, "GameTeam2", 1);
+    AddMarkers(root, match);
+    SetGoalAreas(match);
+
+    AddPitch(root);
+    match.goalNet1 = &AddGoal(root, PitchEnd::Left);
+    match.goalNet2 = &AddGoal(root, PitchEnd::Right);
+    match.ball = &AddBall(root);
+}
+
+/// The shell dresses every figure from its record, so the engine's own kit materials can stay plain.
+void RegisterKitMaterials() {
+    using MatchEngine::Graphics::InGameKitMaterial;
+    constexpr const char* RefereeKitPath = "Materials/RefereeKit";
+
+    Resources::Register<Material>(RefereeKitPath, [] { return std::make_shared<Material>(); });
+    Resources::Register<InGameKitMaterial>("Singletons/InGameKitMaterial", [] {
+        auto kits = std::make_shared<InGameKitMaterial>();
+        kits->Material = std::make_shared<Material>();
+        kits->RefereeMaterial = RefereeKitPath;
+        return kits;
+    });
+}
+
+} // namespace
+
+void RegisterMatchEngineObject() {
+    RegisterKitMaterials();
+    Resources::RegisterFamily<ObjectTemplate>("Balls/", [](const std::string& name) {
+        return std::make_shared<ObjectTemplate>(ObjectTemplate{name, [](SceneObject&) {}});
+    });
+    RegisterTemplate(MatchEnginePath, BuildMatchEngine);
+}
+
+} // namespace Velmora::Content

@@ -1,0 +1,33 @@
+#include "Content/Scenes/GameScenes.h"
+
+#include "Content/Scenes/LastingRoot.h"
+#include "Content/Scenes/StadiumScene.h"
+#include "Platform/Scene/Scenes.h"
+
+namespace Velmora::Content {
+
+namespace {
+
+void BuildFirstScene() {}
+
+void BuildMenuScene() {}
+
+void BuildFirstMenuScene() {
+    CreateLastingRoot();
+    BuildMenuScene();
+}
+
+} // namespace
+
+void RegisterScenes() {
+    using enum Nox_STATICS::SCENES;
+
+    Scenes::Register("FIRST_SCENE", BuildFirstScene);
+    Scenes::Register(ToString(SCENE_MATCH_START), BuildFirstMenuScene);
+    Scenes::Register(ToString(SCENE_MATCH_START_2), BuildMenuScene);
+    Scenes::Register(ToString(SCENE_MAIN_MENU), BuildMenuScene);
+    for (const Nox_STATICS::SCENES stadium : {SCENE_STADIUM_TRAINING, SCENE_STADIUM_1, SCENE_STADIUM_2})
+        Scenes::Register(ToString(stadium), [stadium] { BuildStadiumScene(stadium); });
+}
+
+} // namespace Velmora::Content

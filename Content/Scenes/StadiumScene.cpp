@@ -1,0 +1,29 @@
+#include "Content/Scenes/StadiumScene.h"
+
+#include "Content/Match/PitchLayout.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Scripts/NoxPenaltyAvoider.h"
+
+namespace Velmora::Content {
+
+namespace {
+
+/// The margin is there because the ball is tested, while the free kick is given where its holder stood.
+void AddPenaltyAvoider(SceneObject& root) {
+    constexpr float Margin = 1.5F;
+    const Vector3 size{PitchLayout::PenaltyAreaDepth + 2 * Margin, 20, PitchLayout::PenaltyAreaWidth + 2 * Margin};
+    const float fromEnd = PitchLayout::PenaltyAreaDepth / 2;
+    root.AddChild("PenaltyAvoider").Add<NoxPenaltyAvoider>().lstAvoiders = {
+        {{fromEnd, 0, PitchLayout::Width / 2.0F}, size},
+        {{PitchLayout::Length - fromEnd, 0, PitchLayout::Width / 2.0F}, size},
+    };
+}
+
+} // namespace
+
+void BuildStadiumScene(Nox_STATICS::SCENES stadium) {
+    SceneObject& root = SceneObject::Create(ToString(stadium));
+    AddPenaltyAvoider(root);
+}
+
+} // namespace Velmora::Content

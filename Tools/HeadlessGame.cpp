@@ -1,0 +1,95 @@
+#include "Tools/HeadlessGame.h"
+
+#include "Code/Database/DatabaseService.h"
+#include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/MatchEngineLoader.h"
+#include "Code/MatchEngine/MatchManager.h"
+#include "Code/MatchEngine/MatchTeam.h"
+#include "Code/UI/UILoader.h"
+#include "Content/Content.h"
+#include "Content/Scenes/LastingRoot.h"
+#include "Platform/Backends/Headless/HeadlessPlatform.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Services/StoredSettings.h"
+
+namespace Velmora::Tools {
+
+using namespace MatchEngine;
+
+namespace {
+
+/// Real seconds. A load takes a few frames.
+constexpr float LoadTimeout = 10;
+
+void StoreChoices(const MatchSetup& setup) {
+    StoredSettings::SetInt("PLAYER_TEAM", Nox_STATICS::getTeamIndex(setup.home.team));
+    StoredSettings::SetInt("OPPONENT_TEAM", Nox_STATICS::getTeamIndex(setup.away.team));
+    StoredSettings::SetString("PLAYER_FORMATION", EnumName(setup.home.formation));
+    StoredSettings::SetString("OPPONENT_FORMATION", EnumName(setup.away.formation));
+}
+
+/// A request has one level for both sides.
+void SetLevel(GameTeam& team, AILevel level) {
+    if (&team != MatchManager::Current()->UserTeam())
+        team.Team->AILevel = level;
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(int framesPerSecond) : frameTime(1.0F / framesPerSecond) {
+    InstallHeadlessPlatform(runtime);
+    runtime.drawing = false;
+    Content::RegisterAll();
+    Content::CreateLastingRoot();
+    RunUntil([] { return UILoader::Current()->GeneralUILoader.CurrentInstantiated().Get() != nullptr; }, LoadTimeout);
+}
+
+bool HeadlessGame::StartMatch(const MatchSetup& setup) {
+    Random::Seed(setup.seed);
+    StoreChoices(setup);
+    const auto home = DatabaseService::LoadTeam(setup.home.team);
+    const auto away = DatabaseService::LoadTeam(setup.away.team);
+    if (!home || !away)
+        return false;
+
+    MatchCreateRequest request(*home, *away);
+    request.userTeam = setup.userTeam;
+    request.aiLevel = setup.away.level;
+    request.dayTime = DayTimes::Morning;
+    Await(MatchEngineLoader::CreateMatch(request));
+    Time::SetScale(Nox_STATICS::MatchTimeScale);
+    Await(MatchEngineLoader::Current()->StartMatchEngine(UpcomingMatchEvent(request), false, false));
+    if (!MatchEngineLoader::Current()->isLoaded())
+        return false;
+
+    SetLevel(*MatchManager::Current()->GameTeam1, setup.home.level);
+    SetLevel(*MatchManager::Current()->GameTeam2, setup.away.level);
+    return true;
+}
+
+void HeadlessGame::UnloadMatch() {
+    Await(MatchEngineLoader::Current()->UnloadMatch());
+    Time::SetScale(1);
+}
+
+bool HeadlessGame::RunUntil(const std::function<bool()>& isDone, float realSeconds) {
+    for (int frames = RoundToInt(realSeconds / frameTime); frames > 0 && !isDone(); --frames)
+        RunFrame();
+    return isDone();
+}
+
+void HeadlessGame::Await(const Task<>& task) {
+    RunUntil([&task] { return !task.IsRunning(); }, LoadTimeout);
+    task.Result();
+}
+
+void HeadlessGame::SkipHalfTimeScreen() {
+    MatchManager& match = *MatchManager::Current();
+    if (match.halfIndex == 1 && match.minutes() > 45) {
+        match.finishFirstTime();
+        match.advanceHalfIndex();
+    }
+}
+
+} // namespace Velmora::Tools
