@@ -1,11 +1,13 @@
 #include "Content/Content.h"
 
 #include "Content/Footballer/FootballerModel.h"
+#include "Content/Grounds/Balls.h"
 #include "Content/Interface/InterfaceArt.h"
 #include "Content/Interface/InterfaceSets.h"
 #include "Content/Match/CameraRig.h"
 #include "Content/Match/Markers.h"
 #include "Content/Match/MatchEngineObject.h"
+#include "Content/Match/MatchKitMaterials.h"
 #include "Content/Match/PlayerBody.h"
 #include "Content/Match/Tactics.h"
 #include "Content/Scenes/GameScenes.h"
@@ -18,6 +20,8 @@ void RegisterAll() {
     RegisterTactics();
     RegisterFootballer();
     RegisterPlayerBody();
+    RegisterMatchKitMaterials();
+    RegisterBalls();
     RegisterMatchCameras();
     RegisterInputPointer();
     RegisterInterfaceArt();

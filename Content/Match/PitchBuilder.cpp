@@ -2,6 +2,7 @@
 
 #include "Code/Utilities/Layers.h"
 #include "Code/Utilities/Tags.h"
+#include "Content/Grounds/Balls.h"
 #include "Content/Match/Markers.h"
 #include "Content/Match/PitchLayout.h"
 
@@ -174,6 +175,9 @@ Ball& AddBall(SceneObject& parent) {
     ball.ballAssetPoint = object.AddChild("Model");
     ball.crossIndicator = AddCrossMarker(parent);
 
+    const MeshRenderer& shadow = AddBallShadow(parent);
+    ball.ballShadow = shadow.Object();
+    ball.shadowMaterial = shadow.SharedMaterial();
     return ball;
 }
 
