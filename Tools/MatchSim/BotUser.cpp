@@ -111,7 +111,7 @@ void PushStick(Vector3 direction) {
 
 } // namespace
 
-void BotUser::Play() {
+void BotUser::Update() {
     const MatchManager* match = MatchManager::Current();
     if (!match || !match->activePlayer || Time::UnscaledNow() < nextLook)
         return;

@@ -10,7 +10,7 @@ namespace Velmora::Tools {
 /// with the nearest man. He looks up five times a second, and knows only what the picture shows.
 class BotUser final : public SimulatedUser {
 public:
-    void Play() override;
+    void Update() override;
 
 private:
     using PlayerBase = MatchEngine::PlayerBase;

@@ -14,7 +14,7 @@ constexpr float LongestRest = 0.15F; ///< Real seconds between two moves.
 
 } // namespace
 
-void RandomUser::Play() {
+void RandomUser::Update() {
     if (Time::UnscaledNow() < nextMove)
         return;
     nextMove = Time::UnscaledNow() + random.Range(0.0F, LongestRest);

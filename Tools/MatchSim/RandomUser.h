@@ -10,7 +10,7 @@ class RandomUser final : public SimulatedUser {
 public:
     explicit RandomUser(std::uint64_t seed) : random(seed) {}
 
-    void Play() override;
+    void Update() override;
 
 private:
     RandomGenerator random;
