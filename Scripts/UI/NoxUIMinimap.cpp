@@ -1,0 +1,97 @@
+#include "Scripts/UI/NoxUIMinimap.h"
+
+#include "Code/MatchEngine/Ball/Ball.h"
+#include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/MatchManager.h"
+#include "Code/MatchEngine/MatchTeam.h"
+#include "Code/MatchEngine/Players/PlayerBase.h"
+#include "Code/UI/MatchThemes/BigScorePanel.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Widgets/CanvasGroup.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Text.h"
+#include "Scripts/NoxMatchManager.h"
+
+namespace Velmora {
+namespace {
+
+using MatchEngine::MatchManager;
+using MatchEngine::PlayerBase;
+
+void Colour(std::span<const Ref<Image>> markers, const TeamEntry& team) {
+    for (const Ref<Image>& marker : markers)
+        marker->Object().Children().front()->Get<Image>()->color = team.HomeKit->mainColor;
+}
+
+void Show(NoxUIMinimap::Card& card, const PlayerBase& player) {
+    card.player->SetActive(true);
+    if (card.shown == &player)
+        return;
+    card.shown = player;
+    card.flag->sprite = Resources::Load<Sprite>(fmt::format("FLAG_{}", player.GameTeam->Team->Team->team));
+    card.textNumber->SetText(std::to_string(player.MatchPlayer->Number));
+    card.textName->SetText(player.MatchPlayer->Player->Name);
+}
+
+} // namespace
+
+void NoxUIMinimap::OnStart() {
+    matchManager = Scenes::Find<NoxMatchManager>();
+    Colour(lstHome, *matchManager->playerTeamEntry);
+    Colour(lstAway, *matchManager->opponentTeamEntry);
+    soccerFieldIU = soccerField->Size();
+    playerLeft.player->SetActive(false);
+    playerRight.player->SetActive(false);
+    started = true;
+}
+
+void NoxUIMinimap::OnFrame() {
+    const MatchManager* match = MatchManager::Current();
+    if (!started || !match)
+        return;
+    if (!std::exchange(hasLookedForScoreboard, true))
+        bigScorePanel = Scenes::Find<UI::MatchThemes::BigScorePanel>();
+    if (!bigScorePanel)
+        return;
+
+    UpdateVisibility(bigScorePanel->canvasGroup->alpha);
+    if (match->GameTeam1->GamePlayers.size() <= 1)
+        return;
+    PlaceMarkers(lstHome, *match->GameTeam1);
+    PlaceMarkers(lstAway, *match->GameTeam2);
+    ball->rectTransform()->anchoredPosition = getUIPosition(match->ball->Position());
+    UpdateCards(*match);
+}
+
+void NoxUIMinimap::UpdateVisibility(float scoreboardOpacity) {
+    hideTime -= Time::Delta();
+    canShow = hideTime <= 0 && (canShow || scoreboardOpacity == 1);
+    myCanvasGroup->alpha = canShow && scoreboardOpacity == 0 ? Clamp01(myCanvasGroup->alpha + Time::Delta()) : 0;
+}
+
+Vector2 NoxUIMinimap::getUIPosition(Vector3 position) const {
+    return soccerFieldIU * Vector2(position.x, position.z) / MatchManager::Current()->SizeOfField() -
+           soccerFieldIU / 2.0F;
+}
+
+void NoxUIMinimap::PlaceMarkers(std::span<const Ref<Image>> markers, const MatchEngine::GameTeam& team) const {
+    for (std::size_t slot = 0; slot < std::min(markers.size(), team.GamePlayers.size()); ++slot)
+        markers[slot]->rectTransform()->anchoredPosition = getUIPosition(team.GamePlayers[slot]->Position());
+}
+
+// Sides are compared, never nations or flags: one nation may play on both.
+void NoxUIMinimap::UpdateCards(const MatchManager& match) {
+    const bool userPlaysLeft = match.UserTeam() == match.GameTeam1 && match.halfIndex == 1;
+    Card& own = userPlaysLeft ? playerLeft : playerRight;
+    Card& other = userPlaysLeft ? playerRight : playerLeft;
+
+    if (match.activePlayer) {
+        Show(own, *match.activePlayer);
+        if (other.shown && other.shown->GameTeam == match.activePlayer->GameTeam)
+            other.player->SetActive(false);
+    }
+    if (match.ball->HolderTeam() == match.GameTeam2)
+        Show(other, *match.ball->HolderPlayer());
+}
+
+} // namespace Velmora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Code/MatchEngine/Forward.h"
+#include "Platform/Scene/SceneObject.h"
+
+namespace Velmora {
+
+class CanvasGroup;
+class Image;
+class NoxMatchManager;
+class RectTransform;
+class Text;
+
+namespace UI::MatchThemes {
+class BigScorePanel;
+}
+
+/// The pitch from above, between the cards of the user's player and of the opponent who has the ball.
+class NoxUIMinimap : public Component {
+public:
+    struct Card {
+        Ref<SceneObject> player;
+        Ref<Image> flag;
+        Ref<Text> textNumber;
+        Ref<Text> textName;
+        /// Whom it shows.
+        Ref<const MatchEngine::PlayerBase> shown;
+    };
+
+    Ref<RectTransform> soccerField;
+    /// One marker for each slot. Its first child image takes the side's colour.
+    std::vector<Ref<Image>> lstHome;
+    std::vector<Ref<Image>> lstAway;
+    Ref<Image> ball;
+    Ref<CanvasGroup> myCanvasGroup;
+    Card playerLeft;
+    Card playerRight;
+    /// Game seconds for which it has still to stay hidden.
+    float hideTime = 1;
+
+    /// From the pitch to an offset from the middle of `soccerField`.
+    Vector2 getUIPosition(Vector3 position) const;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void UpdateVisibility(float scoreboardOpacity);
+    void PlaceMarkers(std::span<const Ref<Image>> markers, const MatchEngine::GameTeam& team) const;
+    void UpdateCards(const MatchEngine::MatchManager& match);
+
+    Ref<NoxMatchManager> matchManager;
+    Ref<UI::MatchThemes::BigScorePanel> bigScorePanel;
+    Vector2 soccerFieldIU;
+    bool started = false;
+    bool hasLookedForScoreboard = false;
+    /// The scoreboard has been fully shown once.
+    bool canShow = false;
+};
+
+} // namespace Velmora
