@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     AddOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
+    // Every slide tackle logs a warning, which would bury the errors.
+    Log::level = LogLevel::Error;
     bool allFinished = false;
     Guarded([&] { allFinished = RunBatch(options); });
     return allFinished ? EXIT_SUCCESS : EXIT_FAILURE;

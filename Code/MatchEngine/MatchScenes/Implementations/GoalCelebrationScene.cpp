@@ -12,6 +12,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Scripts/NoxMatchManager.h"
+#include "Scripts/UI/NoxUIMinimap.h"
 
 namespace Velmora::MatchEngine::MatchScenes::Implementations {
 
@@ -22,13 +23,16 @@ using Velmora::UI::Events::InfoboardEvent;
 /// Real seconds before the zoom, before the cut back, and between that cut and the information board.
 constexpr float Beat = 1;
 constexpr int InfoboardMilliseconds = 4000;
+constexpr float MinimapHideSeconds = 10;
 constexpr int FewestCelebrators = 3;
 constexpr int MostCelebrators = 5;
 constexpr int MoodLayer = 1;
 
-[[maybe_unused]] void TellTheShell() {
+void TellTheShell() {
     if (NoxMatchManager* shell = Scenes::Find<NoxMatchManager>())
         shell->doGoal();
+    if (NoxUIMinimap* minimap = Scenes::Find<NoxUIMinimap>())
+        minimap->hideTime = MinimapHideSeconds;
 }
 
 void ShowMood(PlayerBase& player, bool isHappy) {
@@ -66,6 +70,7 @@ ESceneResult GoalCelebrationScene::Update() {
 }
 
 void GoalCelebrationScene::OnGoal(GoalEvent& event) {
+    TellTheShell();
     event.HomeOrAway = match.IsAwayGoal(event.HomeOrAway);
     CountGoal(event.HomeOrAway);
 
