@@ -11,6 +11,7 @@
 #include "Content/Match/PlayerBody.h"
 #include "Content/Match/Tactics.h"
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Sounds/SoundPlayers.h"
 
 namespace Velmora::Content {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterTactics();
     RegisterFootballer();
     RegisterPlayerBody();
+    RegisterSounds();
     RegisterMatchKitMaterials();
     RegisterBalls();
     RegisterMatchCameras();

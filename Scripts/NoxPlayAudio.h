@@ -31,6 +31,9 @@ public:
     /// Plays on the one player of the process, which is made on first use.
     static void playAudio(Nox_STATICS::GAME_AUDIO audio, float volume, float pitch);
     void playAudioClip(Nox_STATICS::GAME_AUDIO audio, float volume, float pitch);
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Velmora

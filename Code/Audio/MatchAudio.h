@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Code/Audio/AudioMaster.h"
+#include "Code/MatchEngine/Events/BallEvents.h"
+#include "Code/MatchEngine/Events/PlayerEvents.h"
 
 namespace Velmora::Audio {
 
@@ -13,6 +15,21 @@ public:
     static constexpr float THROW_IN_SOUND_VOLUME = 0.4F;
 
     static constexpr float Volume(float velocityMagnitude) { return velocityMagnitude * VELOCITY_TO_SOUND_VOLUME; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Subscribes to, or unsubscribes from, every event that makes a sound.
+    void Listen(bool isListening);
+    template <class Event>
+    void Route(bool isListening, void (MatchAudio::*handler)(const Event&));
+
+    void OnBallHitNet(const MatchEngine::Events::BallHitNetEvent& event);
+    void OnBallHitTheWoodWork(const MatchEngine::Events::BallHitTheWoodWorkEvent& event);
+    void OnBallOutByNet(const MatchEngine::Events::BallOutByNetEvent& event);
+    void OnKeeperSavesTheBall(const MatchEngine::Events::KeeperSavesTheBallEvent& event);
+    void OnPlayerThrowIn(const MatchEngine::Events::PlayerThrowInEvent& event);
 };
 
 } // namespace Velmora::Audio

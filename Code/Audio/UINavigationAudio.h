@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Code/Audio/AudioMaster.h"
+#include "Code/UI/Events/UIEvents.h"
 
 namespace Velmora::Audio {
 
@@ -12,6 +13,14 @@ public:
         if (!id.empty() && Current() && Current()->audioManager)
             Current()->audioManager->Play(id, 1);
     }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The pointer is silent: the shell's buttons make their own clicks.
+    void OnPointerEnter(const UIPointerEnterEvent&) {}
+    void OnClick(const UIClickEvent&) {}
 };
 
 } // namespace Velmora::Audio

@@ -8,6 +8,7 @@
 #include "Code/MatchEngine/Camera/StadiumCamera.h"
 #include "Code/MatchEngine/Camera/TeleCamera.h"
 #include "Content/Interface/Kit.h"
+#include "Platform/Audio/AudioListener.h"
 #include "Platform/Widgets/RawImage.h"
 
 namespace Velmora::Content {
@@ -40,6 +41,7 @@ void BuildMatchCamera(SceneObject& object) {
     camera.backgroundColor = Theme::Night;
     camera.nearClip = NearClip;
     object.Add<MainCamera>();
+    object.Add<AudioListener>();
 
     auto& system = object.Add<CameraSystem>();
     for (const char* name : CameraNames)

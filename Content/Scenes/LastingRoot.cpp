@@ -8,6 +8,7 @@
 #include "Content/Interface/InterfaceSets.h"
 #include "Content/Match/CameraRig.h"
 #include "Content/Match/MatchEngineObject.h"
+#include "Content/Sounds/SoundPlayers.h"
 #include "Input/Engine.h"
 #include "Platform/Input/PlayerInput.h"
 
@@ -31,6 +32,7 @@ void CreateLastingRoot() {
         AddCameraRig(root);
         AddLoaders(root);
         AddSnapNavigation(root);
+        AddInterfaceAudio(root);
         root.Add<Boot>();
     });
 }

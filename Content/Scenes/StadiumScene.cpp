@@ -1,6 +1,7 @@
 #include "Content/Scenes/StadiumScene.h"
 
 #include "Content/Match/PitchLayout.h"
+#include "Content/Sounds/SoundPlayers.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/NoxPenaltyAvoider.h"
 
@@ -24,6 +25,7 @@ void AddPenaltyAvoider(SceneObject& root) {
 void BuildStadiumScene(Nox_STATICS::SCENES stadium) {
     SceneObject& root = SceneObject::Create(ToString(stadium));
     AddPenaltyAvoider(root);
+    AddStadiumAudio(root);
 }
 
 } // namespace Velmora::Content

@@ -4,6 +4,7 @@
 
 #include "Platform/Backends/Gles/GlesRenderDevice.h"
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
+#include "Platform/Backends/OpenAl/OpenAlAudio.h"
 #include "Platform/Backends/Sdl/SdlHost.h"
 #include "Platform/Backends/Sdl/SdlInput.h"
 #include "Platform/Backends/Sdl/SdlWindow.h"
@@ -34,6 +35,7 @@ void InstallDesktopPlatform(Runtime& runtime, const std::string& title, const st
     InstallHeadlessPlatform(runtime);
     runtime.Install<SdlInput>(InstallWindow(runtime, {.title = title}));
     runtime.Install<HostSystem, SdlHost>();
+    runtime.Install<AudioSystem, OpenAlAudio>();
     OpenSettings(settingsFolder);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Scene/SceneObject.h"
+
+namespace Velmora::Content {
+
+/// The buckets of the interface bank, for a panel's or a navigation group's sound ids.
+namespace InterfaceSound {
+inline constexpr const char* Appear = "PanelAppear";
+inline constexpr const char* Disappear = "PanelDisappear";
+inline constexpr const char* Select = "Select";
+} // namespace InterfaceSound
+
+/// Registers every clip and the template "NoxPlayAudio".
+void RegisterSounds();
+
+/// The interface bank, for the lasting root.
+void AddInterfaceAudio(SceneObject& root);
+/// The match's sounds and the crowd, for a stadium. Their samples are made here, behind the loading screen.
+void AddStadiumAudio(SceneObject& root);
+/// Makes the crowd roar when the object appears.
+void AddGoalRoar(SceneObject& banner);
+
+} // namespace Velmora::Content
