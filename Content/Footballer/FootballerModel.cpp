@@ -4,9 +4,12 @@
 #include "Code/MatchEngine/Graphics/IKController.h"
 #include "Code/MatchEngine/Players/PlayerController/PlayerGraphic.h"
 #include "Code/MatchEngine/Players/PlayerController/PlayerWeight.h"
+#include "Code/Utilities/Layers.h"
+#include "Content/Footballer/FootballerLooks.h"
 #include "Content/Footballer/Motion/FootballerGraphs.h"
 #include "Content/Footballer/Motion/FootballerSkeleton.h"
 #include "Content/Footballer/PlayerLabel.h"
+#include "Platform/Scene/ObjectTemplate.h"
 
 namespace Velmora::Content {
 
@@ -49,6 +52,11 @@ PlayerWeight& AddBuild(SceneObject& model, Animator& animator) {
     return build;
 }
 
+void BuildMenuFootballer(SceneObject& root) {
+    root.layer = Layers::MenuModels;
+    AddLooks(root.AddChild("Model").Add<Animator>(MenuGraph()), FigureDetail::Menu);
+}
+
 } // namespace
 
 FootballerModel AddFootballerModel(SceneObject& body) {
@@ -66,6 +74,8 @@ FootballerModel AddFootballerModel(SceneObject& body) {
     headLook.animator = animator;
     auto& graphic = model.Add<PlayerGraphic>();
     graphic.playerWeight = AddBuild(model, animator);
+    graphic.mainRenderer = AddLooks(animator, FigureDetail::Match);
+    graphic.refereeFlag = AddLinesmanFlag(animator);
 
     return {model,           animator,
             dribbleAnimator, {ballInHands, ballInHands, ballAtFeet},
@@ -74,7 +84,9 @@ FootballerModel AddFootballerModel(SceneObject& body) {
 }
 
 void RegisterFootballer() {
+    RegisterFootballerLooks();
     RegisterPlayerLabel();
+    RegisterTemplate("MenuFootballer", BuildMenuFootballer);
 }
 
 } // namespace Velmora::Content

@@ -8,7 +8,7 @@ using enum HumanBone;
 
 constexpr Vector3 AnkleToHeel{0, -AnkleHeight, -0.05F};
 /// Degrees by which a collarbone lifts under an arm that points straight up.
-constexpr float FullShrug = 24;
+constexpr float FullShrug = 16;
 /// How much a knee follows the pelvis and not the foot.
 constexpr float KneeToPelvis = 0.3F;
 /// The toes begin to bend this far above the grass.
