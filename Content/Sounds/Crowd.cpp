@@ -91,6 +91,14 @@ public:
             track.samples[index] *= loudness.Evaluate(static_cast<float>(index) * track.SampleTime());
     }
 
+    /// Lets the loudness wander by that share, turning every so many seconds.
+    void Surge(float share, float everySeconds) {
+        std::vector<AnimationCurve::Key> keys;
+        for (float time = 0; time < track.Seconds(); time += track.About(everySeconds, 0.4F))
+            keys.push_back({time, track.About(1, share)});
+        Swell(AnimationCurve(std::move(keys)));
+    }
+
     void Claps(float perSecond, float level, Span when) {
         for (int done = 0; done < RoundToInt(perSecond * (when.high - when.low)); ++done)
             track.Add(Hiss{
@@ -179,6 +187,7 @@ StereoSamples Murmur(float seconds, RandomGenerator& random) {
         terrace.Voices(Calling, 4, always);
         terrace.Speak(0.55F);
         terrace.Rumble(2.2F);
+        terrace.Surge(0.22F, 2.3F);
         terrace.Claps(5, 0.7F, always);
         terrace.Whistles(2, 0.07F, always);
     });
@@ -191,6 +200,7 @@ StereoSamples Clamour(float seconds, RandomGenerator& random) {
         terrace.Voices(Calling, 6, always);
         terrace.Speak(0.6F);
         terrace.Rumble(1.5F);
+        terrace.Surge(0.25F, 1.4F);
         terrace.Claps(35, 1.2F, always);
         terrace.Whistles(4, 0.15F, always);
     });
