@@ -79,14 +79,21 @@ void Animator::Advance(float deltaTime) {
         onEvent.Invoke(event->name);
 }
 
+void Animator::OnCreate() {
+    AnimationSystem* system = Runtime::Find<AnimationSystem>();
+    if (!system || !graph->locomotion)
+        return;
+    // Figures that are made together must not move as one.
+    const float offset = system->NextStrideOffset();
+    stride = Stride(offset);
+    AdvanceStride(0);
+    for (LayerPlayback& layer : layers)
+        layer.Seek(offset);
+}
+
 void Animator::OnEnable() {
-    if (AnimationSystem* system = Runtime::Find<AnimationSystem>()) {
-        if (graph->locomotion) {
-            stride = Stride(system->NextStrideOffset());
-            AdvanceStride(0);
-        }
+    if (AnimationSystem* system = Runtime::Find<AnimationSystem>())
         system->Add(*this);
-    }
 }
 
 void Animator::OnDisable() {

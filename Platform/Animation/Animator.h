@@ -82,6 +82,7 @@ private:
         Ref<SceneObject> object;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,6 +15,12 @@ LayerPlayback::LayerPlayback(const AnimatorGraph::Layer& layer)
     playing.push_back({});
 }
 
+void LayerPlayback::Seek(float progress) {
+    Playing& current = playing[playing.size() - 1];
+    if (const AnimationClip* clip = layer->states[current.state].clip.get())
+        current.time = progress * clip->Length();
+}
+
 void LayerPlayback::TakeTrigger(int parameter) {
     for (const AnimatorGraph::Transition& transition : layer->transitions)
         if (transition.parameter == parameter && Leads(transition))

@@ -16,6 +16,8 @@ public:
 
     explicit LayerPlayback(const AnimatorGraph::Layer& layer);
 
+    /// Skips to a point, 0..1, of the current clip.
+    void Seek(float progress);
     void TakeTrigger(int parameter);
     void TakeBools(const AnimatorGraph& graph, std::span<const float> values);
     void Advance(float deltaTime, std::span<const float> values, FiredEvents& fired);

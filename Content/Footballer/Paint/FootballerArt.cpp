@@ -12,7 +12,8 @@ using namespace MatchEngine::Graphics;
 using Blanks = std::vector<std::pair<std::string_view, std::string>>;
 
 constexpr Color Charcoal = Color::Hex(0x1B1D22);
-constexpr Color OfficialTrim = Color::Hex(0xD8F230);
+/// No nation plays in it.
+constexpr Color OfficialShirt = Color::Hex(0xD92BD0);
 
 /// The tones of the five skin bands, and the beard and eyes that go with each.
 struct Complexion {
@@ -96,7 +97,7 @@ Strip Strip::Keeper(const KitDesign& design) {
 }
 
 Strip Strip::Official() {
-    return {"Official", Charcoal, OfficialTrim, Charcoal, Charcoal, Charcoal, Boots(Data::BootColor::Black)};
+    return {"Official", OfficialShirt, Charcoal, OfficialShirt, Charcoal, Charcoal, Boots(Data::BootColor::Black)};
 }
 
 std::string KitSvg(const Strip& strip) {
