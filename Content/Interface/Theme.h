@@ -41,13 +41,13 @@ inline constexpr int Pointer = -5;
 inline constexpr int Hud = 0;
 inline constexpr int TouchControls = 10;
 inline constexpr int Panels = 20; ///< The match engine's own menus.
-inline constexpr int SnapCursor = 30;
-inline constexpr int Menu = 40; ///< The shell's main menu, and its pause, half-time and full-time screens.
+inline constexpr int Menu = 40;   ///< The shell's main menu, and its pause, half-time and full-time screens.
 inline constexpr int Settings = 50;
 inline constexpr int Language = 60;
 inline constexpr int Loading = 70;
 inline constexpr int Adverts = 80;
 inline constexpr int Errors = 90;
+inline constexpr int SnapCursor = 100; ///< It hides by itself when what it points at is covered.
 } // namespace Order
 
 } // namespace Velmora::Content::Theme

@@ -69,6 +69,23 @@ void MatchPausePanel::OnEventCalled(const MatchPauseEvent* eventObject) {
     Appear();
 }
 
+void MatchPausePanel::OnAppearing() {
+    Panel::OnAppearing();
+    ShowWhatIsInForce();
+}
+
+// The shell's screens change the quality and the camera too.
+void MatchPausePanel::ShowWhatIsInForce() {
+    qualitySelector->SetSelectedSilent(Quality::Level());
+    qualityText->SetText(std::string(Quality::Current().name));
+
+    const auto camera = std::ranges::find(cameraTypes, CameraSystem::Current()->CurrentCameraType());
+    if (camera == cameraTypes.end())
+        return;
+    matchCameraSelector->SetSelectedSilent(static_cast<int>(camera - cameraTypes.begin()));
+    cameraText->SetText(*camera);
+}
+
 void MatchPausePanel::OnDisappearing() {
     Panel::OnDisappearing();
     GameInput::SwitchToMatchEngine();

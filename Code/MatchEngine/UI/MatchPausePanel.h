@@ -31,10 +31,12 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void OnAppearing() override;
     void OnDisappearing() override;
     void OnEventCalled(const MatchPauseEvent* eventObject) override;
 
     static int LastChosenQuality();
+    void ShowWhatIsInForce();
     void SetQuality(int level);
     Task<> SetCamera(int index);
 };

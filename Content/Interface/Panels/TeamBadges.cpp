@@ -1,0 +1,25 @@
+#include "Content/Interface/Panels/TeamBadges.h"
+
+#include "Platform/Core/Resources.h"
+
+namespace Velmora::Content {
+
+namespace {
+
+void Show(const TeamBadges::Badge& badge, const TeamEntry& team) {
+    if (badge.flag)
+        badge.flag->sprite = Resources::Load<Sprite>(team.HomeKit->flag.path);
+    if (badge.crest)
+        badge.crest->sprite = Resources::Load<Sprite>(team.TeamLogo->teamLogo.path);
+    if (badge.name)
+        badge.name->SetText(team.TeamName);
+}
+
+} // namespace
+
+void TeamBadges::OnUpcomingMatch(const UpcomingMatchEvent& event) {
+    Show(sides[0], *event.details.homeTeam);
+    Show(sides[1], *event.details.awayTeam);
+}
+
+} // namespace Velmora::Content
