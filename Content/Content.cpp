@@ -10,6 +10,7 @@
 #include "Content/Match/MatchKitMaterials.h"
 #include "Content/Match/PlayerBody.h"
 #include "Content/Match/Tactics.h"
+#include "Content/Menu/MenuScreens.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Sounds/SoundPlayers.h"
 
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterInputPointer();
     RegisterInterfaceArt();
     RegisterInterfaceSets();
+    RegisterMenuScreens();
 }
 
 } // namespace Velmora::Content

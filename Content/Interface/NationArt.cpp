@@ -33,7 +33,11 @@ std::string FlagSvg(const std::string& team) {
     const DataNode nation = Resources::ReadData("Art/Nations")["nations"][team];
     if (nation.Has("ownFlag"))
         return Resources::ReadText(nation["ownFlag"].As<std::string>());
-    return Resources::ReadText(fmt::format("{}/{}.svg", SystemFlags, nation["flag"].As<std::string>()));
+    return CountryFlagSvg(nation["flag"].As<std::string>());
+}
+
+std::string CountryFlagSvg(const std::string& country) {
+    return Resources::ReadText(fmt::format("{}/{}.svg", SystemFlags, country));
 }
 
 std::string CrestSvg(const std::string& team) {

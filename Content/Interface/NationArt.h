@@ -7,6 +7,8 @@ namespace Velmora::Content {
 
 /// 4:3.
 std::string FlagSvg(const std::string& team);
+/// The same for a country's two-letter code in lower case.
+std::string CountryFlagSvg(const std::string& country);
 /// Square, in the colours of the team's logo.
 std::string CrestSvg(const std::string& team);
 /// The crest with red for its first colour, green for its second and blue for white.

@@ -1,10 +1,16 @@
 #include "Platform/Widgets/Scrollbar.h"
 
 namespace Velmora {
+namespace {
+
+constexpr float AllInView = 0.999F;
+
+} // namespace
 
 void Scrollbar::Show(float newValue, float newSize) {
     position = Clamp01(newValue);
     share = Clamp01(newSize);
+    Object().SetActive(share < AllInView);
     if (!handle)
         return;
     const int axis = vertical ? 1 : 0;

@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-/// A track with a handle to drag.
+/// A track with a handle to drag. It hides while all of the content is in view.
 class Scrollbar : public Component, public IPointerPressHandler, public IDragHandler {
 public:
     bool vertical = true;
