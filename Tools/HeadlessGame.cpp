@@ -12,6 +12,7 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Services/StoredSettings.h"
+#include "Scripts/UI/NoxUICanvasHalfTime.h"
 
 namespace Velmora::Tools {
 
@@ -86,7 +87,10 @@ void HeadlessGame::Await(const Task<>& task) {
 
 void HeadlessGame::SkipHalfTimeScreen() {
     MatchManager& match = *MatchManager::Current();
-    if (match.halfIndex == 1 && match.minutes() > 45) {
+    if (match.brenicBlock == MatchManager::BRENIC_BLOCK::HALF_TIME) {
+        if (NoxUICanvasHalfTime* screen = Scenes::Find<NoxUICanvasHalfTime>())
+            screen->ResumeMatch();
+    } else if (match.halfIndex == 1 && match.minutes() > 45) {
         match.finishFirstTime();
         match.advanceHalfIndex();
     }

@@ -1,7 +1,6 @@
 #include "Content/Match/MatchEngineObject.h"
 
 #include "Code/MatchEngine/GameTeam.h"
-#include "Code/MatchEngine/Graphics/InGameKitMaterial.h"
 #include "Code/MatchEngine/MatchManager.h"
 #include "Content/Match/PitchBuilder.h"
 #include "Content/Match/PitchLayout.h"
@@ -70,27 +69,9 @@ void BuildMatchEngine(SceneObject& root) {
     match.ball = &AddBall(root);
 }
 
-/// The shell dresses every figure from its record, so the engine's own kit materials can stay plain.
-void RegisterKitMaterials() {
-    using MatchEngine::Graphics::InGameKitMaterial;
-    constexpr const char* RefereeKitPath = "Materials/RefereeKit";
-
-    Resources::Register<Material>(RefereeKitPath, [] { return std::make_shared<Material>(); });
-    Resources::Register<InGameKitMaterial>("Singletons/InGameKitMaterial", [] {
-        auto kits = std::make_shared<InGameKitMaterial>();
-        kits->Material = std::make_shared<Material>();
-        kits->RefereeMaterial = RefereeKitPath;
-        return kits;
-    });
-}
-
 } // namespace
 
 void RegisterMatchEngineObject() {
-    RegisterKitMaterials();
-    Resources::RegisterFamily<ObjectTemplate>("Balls/", [](const std::string& name) {
-        return std::make_shared<ObjectTemplate>(ObjectTemplate{name, [](SceneObject&) {}});
-    });
     RegisterTemplate(MatchEnginePath, BuildMatchEngine);
 }
 

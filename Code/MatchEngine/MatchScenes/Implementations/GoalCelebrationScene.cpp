@@ -156,7 +156,10 @@ void GoalCelebrationScene::EndCelebration() {
 
 void GoalCelebrationScene::RestoreCelebration() {
     CameraSystem::Current()->FocusToBall();
-    CameraTransition::Current()->StartTransition([match = Ref<MatchManager>(match)] { ShowInfoboard(match); });
+    CameraTransition::Current()->StartTransition([match = Ref<MatchManager>(match)] {
+        if (match)
+            ShowInfoboard(match);
+    });
 
     match.MatchFlags &= ~MatchStatus::Special;
     match.whichTeamStarted = concedeTeam == match.GameTeam1 ? 1 : 2;
