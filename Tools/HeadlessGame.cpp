@@ -26,6 +26,7 @@ constexpr float LoadTimeout = 10;
 void StoreChoices(const MatchSetup& setup) {
     StoredSettings::SetInt("PLAYER_TEAM", Nox_STATICS::getTeamIndex(setup.home.team));
     StoredSettings::SetInt("OPPONENT_TEAM", Nox_STATICS::getTeamIndex(setup.away.team));
+    StoredSettings::SetInt("STADIUM_SELECTED_CODE", ToInt(setup.stadium));
     StoredSettings::SetString("PLAYER_FORMATION", EnumName(setup.home.formation));
     StoredSettings::SetString("OPPONENT_FORMATION", EnumName(setup.away.formation));
 }
@@ -57,7 +58,7 @@ bool HeadlessGame::StartMatch(const MatchSetup& setup) {
     MatchCreateRequest request(*home, *away);
     request.userTeam = setup.userTeam;
     request.aiLevel = setup.away.level;
-    request.dayTime = DayTimes::Morning;
+    request.dayTime = setup.dayTime;
     Await(MatchEngineLoader::CreateMatch(request));
     Time::SetScale(Nox_STATICS::MatchTimeScale);
     Await(MatchEngineLoader::Current()->StartMatchEngine(UpcomingMatchEvent(request), false, false));

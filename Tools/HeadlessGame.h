@@ -19,6 +19,8 @@ struct MatchSetup {
     Side home{Nox_STATICS::DefaultPlayerTeam};
     Side away{Nox_STATICS::DefaultOpponentTeam};
     MatchCreateRequest::UserTeam userTeam = MatchCreateRequest::UserTeam::None;
+    Nox_STATICS::SCENES stadium = Nox_STATICS::SCENES::SCENE_STADIUM_1;
+    DayTimes dayTime = DayTimes::Morning;
 };
 
 /// The real game with no window and no menus to click through: tools and tests start their matches here.
@@ -40,9 +42,10 @@ public:
     /// Leaves the half-time screen as a player would, if it is up.
     static void SkipHalfTimeScreen();
 
+    Runtime runtime;
+
 private:
     float frameTime;
-    Runtime runtime;
 };
 
 } // namespace Velmora::Tools

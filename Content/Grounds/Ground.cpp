@@ -5,16 +5,34 @@
 #include "Content/Grounds/Decals.h"
 #include "Content/Grounds/Goals.h"
 #include "Content/Grounds/Turf.h"
+#include "Content/Grounds/Venues.h"
+#include "Platform/Core/Enum.h"
 
 namespace Velmora::Content {
+namespace {
 
-void AddGround(Venue) {
+struct VenuePlan {
+    TurfStyle turf;
+    void (*addSurroundings)(SceneObject& ground, MaterialPtr brands);
+};
+
+/// In the order of Venue.
+constexpr std::array<VenuePlan, 3> Plans{{
+    {{.grass = Color::Hex(0x4A8A30), .mowing = {0, 0.04F}, .wear = 0.85F}, AddTrainingGround},
+    {{.grass = Color::Hex(0x34822E), .mowing = {0.07F, 0.012F}, .wear = 0.25F}, AddArena},
+    {{.grass = Color::Hex(0x41882A), .mowing = {0.045F, 0.045F}, .wear = 0.5F}, AddBowl},
+}};
+
+} // namespace
+
+void AddGround(Venue venue) {
+    const VenuePlan& plan = Plans.at(ToInt(venue));
     SceneObject& ground = SceneObject::Create("Ground");
     AddDaylight(ground);
     AddShadowRenderers(ground);
-    AddTurf(ground, {Color::Hex(0x3F8A30), {0.07F, 0.02F}, 0.3F}, AddDirtRenderer(ground));
+    AddTurf(ground, plan.turf, AddDirtRenderer(ground));
     AddGoalsAndFlags(ground);
-    AddBoards(ground);
+    plan.addSurroundings(ground, AddBoards(ground));
 }
 
 } // namespace Velmora::Content

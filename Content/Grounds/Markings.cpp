@@ -14,10 +14,10 @@ constexpr Vector3 Lift{0, 0.012F, 0};
 constexpr float CircleRadius = 8;
 constexpr float CornerRadius = 1;
 constexpr float SpotRadius = 0.1F;
-constexpr float PenaltySpot = 10;
+constexpr float PenaltySpot = 9.5F;
 /// Depth and half width.
-constexpr Vector2 PenaltyArea{14.5F, 17.5F};
-constexpr Vector2 GoalArea{5, 8.5F};
+constexpr Vector2 PenaltyArea{PitchLayout::PenaltyAreaDepth, PitchLayout::PenaltyAreaWidth / 2};
+constexpr Vector2 GoalArea{PitchLayout::GoalAreaDepth, PitchLayout::GoalAreaWidth / 2};
 
 Vertex Painted(Vector3 position, float metresFromLine) {
     return {position + Lift, Axis::Up, {0, metresFromLine}};

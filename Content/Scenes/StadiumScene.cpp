@@ -1,5 +1,6 @@
 #include "Content/Scenes/StadiumScene.h"
 
+#include "Content/Grounds/Ground.h"
 #include "Content/Match/PitchLayout.h"
 #include "Content/Sounds/SoundPlayers.h"
 #include "Platform/Scene/SceneObject.h"
@@ -20,9 +21,18 @@ void AddPenaltyAvoider(SceneObject& root) {
     };
 }
 
+Venue VenueOf(Nox_STATICS::SCENES stadium) {
+    switch (stadium) {
+    case Nox_STATICS::SCENES::SCENE_STADIUM_TRAINING: return Venue::TrainingGround;
+    case Nox_STATICS::SCENES::SCENE_STADIUM_2: return Venue::Bowl;
+    default: return Venue::Arena;
+    }
+}
+
 } // namespace
 
 void BuildStadiumScene(Nox_STATICS::SCENES stadium) {
+    AddGround(VenueOf(stadium));
     SceneObject& root = SceneObject::Create(ToString(stadium));
     AddPenaltyAvoider(root);
     AddStadiumAudio(root);
