@@ -95,8 +95,8 @@ Image& Block(Node parent, Box box, Color color) {
 }
 
 Image& Panel(Node parent, Box box) {
-    Image& panel = Card(parent, box, Lerp(Theme::Navy, Theme::Raised, 0.35F).WithAlpha(0.97F));
-    panel.gradientTo = Theme::Navy.WithAlpha(0.97F);
+    Image& panel = Card(parent, box, Lerp(Theme::Navy, Theme::Raised, 0.35F));
+    panel.gradientTo = Theme::Navy;
     Stroke(panel, Fill(), panel.shape, Rim, 2);
     return panel;
 }
@@ -193,7 +193,7 @@ Button& Clickable(Image& face) {
     shade.shape = face.shape;
     button.pressMark = shade.Object();
 
-    Image& glow = Block(face, Fill(), Theme::White.WithAlpha(0.14F));
+    Image& glow = Block(face, Fill(), Theme::White.WithAlpha(0.07F));
     glow.shape = face.shape;
     const float sideReach = Reach * (1 + face.shape.leftSlant);
     Image& ring = Stroke(glow, Fill(-sideReach, -Reach, -sideReach, -Reach), face.shape, Theme::White, FocusRingWidth);

@@ -8,6 +8,7 @@
 namespace Velmora::Content {
 namespace {
 
+constexpr Color ChosenWash = Color::Hex(0x4D86FF, 0.16F);
 constexpr float BoothSpacing = 20;
 constexpr Vector3 LensPosition{0, 1.15F, -6};
 constexpr Vector3 LensTarget{0, 0.92F, 0};
@@ -24,7 +25,7 @@ Image& Tile(SceneObject& object) {
 }
 
 SceneObject& ChosenFrame(Image& tile, bool washed) {
-    Image& wash = Ui::Block(tile, Ui::Fill(), Theme::Accent.WithAlpha(washed ? 0.13F : 0));
+    Image& wash = Ui::Block(tile, Ui::Fill(), washed ? ChosenWash : Colors::Clear);
     Image& frame = Ui::Block(wash, Ui::Fill(), Theme::Accent);
     wash.shape = frame.shape = tile.shape;
     frame.strokeWidth = washed ? 4 : 6;

@@ -22,7 +22,7 @@ void Wire(Signal<>& signal, Target& target, void (Base::*action)()) {
 
 /// Turns an object into a tile that fills its cell of a list. Add its contents, then call MakeChoice.
 Image& Tile(SceneObject& object);
-/// The accent's frame and wash, hidden until a tile is chosen.
+/// The accent's frame, hidden until a tile is chosen.
 SceneObject& ChosenFrame(Image& tile, bool washed = true);
 /// Makes a tile clickable, and frames it when it is the choice among its siblings.
 void MakeChoice(Image& tile, ChoiceButton& choice);

@@ -30,6 +30,16 @@ NoxUITranslate& AddCoverStar(Ui::Node parent, const CoverStar& star, int booth) 
     return picture.Add<NoxUITranslate>();
 }
 
+/// A dark, slanted wing over the right half, for the logo to stand out on.
+void AddWing(Ui::Node parent) {
+    constexpr float Overlap = 250;
+    const Ui::Box box{.anchorMin = {0.5F, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5F}, .size = {Overlap, 0}};
+    Image& wing = Ui::Block(parent, box, Theme::Night.WithAlpha(0.82F));
+    wing.shape.leftSlant = Theme::Slant;
+    wing.gradientTo = Theme::Night.WithAlpha(0.45F);
+    wing.gradientDirection = Image::Direction::Right;
+}
+
 NoxUITranslate& AddLogo(Ui::Node parent) {
     Image& logo = Ui::Picture(parent, Ui::Center(440, 150, 940, 267), Ui::Art("Menu/Logo"));
     Ui::Label(logo, Ui::Bottom(-10, -76, 800, 60), "Tagline", Theme::Sized(Theme::Action, 40));
@@ -51,6 +61,7 @@ void AddStartScreen(Ui::Node parent, NoxUICanvasMainMenu& menu) {
     SceneObject& screen = Ui::Group(parent, Ui::Fill(), "Start Screen");
     menu.canvasGroupStart = screen.Add<CanvasGroup>();
 
+    AddWing(screen);
     for (int booth = 0; const CoverStar& star : CoverStars)
         menu.players.emplace_back(AddCoverStar(screen, star, booth++));
     menu.ball = AddBall(screen);

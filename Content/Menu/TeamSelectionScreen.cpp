@@ -65,6 +65,8 @@ void AddSquad(Ui::Node panel, NoxUITeamSelectionList& list) {
     grid.lineLength = 4;
     list.listPlayers = grid.Object();
     list.playerButtonTemplate = {"Player", BuildPlayerButton};
+    // Eleven players leave the twelfth cell free.
+    list.teamCrest = Ui::Picture(panel, Ui::TopRight(15, 344, grid.cellSize.x, 92));
 }
 
 Image& AddSkill(Ui::Node card, int row, const char* key) {

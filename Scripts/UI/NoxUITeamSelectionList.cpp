@@ -61,6 +61,7 @@ void NoxUITeamSelectionList::buttonSelected(const NoxUIFlagButton& button) {
     if (!teamEntry)
         return;
     ShowSquad(teamEntry);
+    teamCrest->sprite = teamEntry->TeamLogo->teamLogo;
     imgRating->fillAmount = teamEntry->teamRating / FullSkill;
     StoredSettings::SetInt(FormationKey(), ToInt(teamEntry->Formation));
     updateFormationVisual();

@@ -26,6 +26,7 @@ public:
     Ref<ScrollRect> rectTeams;
     std::vector<Ref<NoxUIFlagButton>> lstTeams;
     Ref<Image> teamFlag;
+    Ref<Image> teamCrest;
     Ref<Text> teamName;
     Ref<Image> imgRating;
 
