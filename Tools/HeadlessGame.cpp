@@ -5,6 +5,7 @@
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Code/MatchEngine/MatchManager.h"
 #include "Code/MatchEngine/MatchTeam.h"
+#include "Code/UI/MatchThemes/UpcomingMatchPanel.h"
 #include "Code/UI/UILoader.h"
 #include "Content/Content.h"
 #include "Content/Scenes/LastingRoot.h"
@@ -60,6 +61,9 @@ bool HeadlessGame::StartMatch(const MatchSetup& setup) {
     request.aiLevel = setup.away.level;
     request.dayTime = setup.dayTime;
     Await(MatchEngineLoader::CreateMatch(request));
+    // As the shell's match starter does.
+    if (auto* lineUps = Scenes::Find<UI::MatchThemes::UpcomingMatchPanel>())
+        lineUps->Object().SetActive(false);
     Time::SetScale(Nox_STATICS::MatchTimeScale);
     Await(MatchEngineLoader::Current()->StartMatchEngine(UpcomingMatchEvent(request), false, false));
     if (!MatchEngineLoader::Current()->isLoaded())
