@@ -17,8 +17,8 @@ constexpr const char* OffsideMarker = "Footballer/Offside";
 constexpr int MarkerPixels = 64;
 
 /// Width, height and how far the middle lies over the anchor, as shares of the screen's height.
-constexpr Vector3 NamePlace{0.22F, 0.0367F, 0.05F};
-constexpr Vector3 OffsidePlace{0.034F, 0.034F, 0.085F};
+constexpr Vector3 NamePlace{0.204F, 0.034F, 0.047F};
+constexpr Vector3 OffsidePlace{0.034F, 0.034F, 0.081F};
 constexpr glm::ivec2 NamePixels{384, 64};
 constexpr LabelLook NameLook{.style = {.size = 40, .bold = true},
                              .color = Colors::White,

@@ -1,9 +1,20 @@
 #include "Platform/Animation/Animator.h"
 
+#include <utility>
+
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Scene/SceneObject.h"
 
 namespace Velmora {
+
+namespace {
+
+/// A figure may be pushed along, but one that is put somewhere else must not break into a run.
+constexpr float MostOverSteeredSpeed = 2.5F;
+/// Seconds; enough to keep a jolt out of the legs.
+constexpr float VelocityLag = 0.06F;
+
+} // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorGraph> sharedGraph)
     : graph(std::move(sharedGraph)), boneScales(graph->skeleton.bones.size(), Vector3{1}) {
@@ -115,11 +126,17 @@ void Animator::TakeParameters() {
 
 void Animator::AdvanceStride(float deltaTime) {
     const Locomotion& locomotion = *graph->locomotion;
-    const Vector2 intent{values[locomotion.sidewaysParameter], values[locomotion.forwardParameter]};
-    const Vector2 velocity = ClampLength(intent / locomotion.fullIntent, 1) * values[locomotion.speedParameter];
-    // A larger figure takes longer steps.
-    const float size = Length(Vector3(Object().LocalToWorld()[2]));
-    stride.Advance(locomotion, size > 0 ? velocity / size : Vector2{}, deltaTime);
+    const Matrix4& place = Object().LocalToWorld();
+    const Vector3 moved = Vector3(place[3]) - std::exchange(lastPosition, Vector3(place[3]));
+    if (deltaTime > 0) {
+        // Measured in the model, so that a larger figure takes longer steps.
+        const auto along = [&](Vector3 axis) { return IsZero(axis) ? 0 : Dot(moved, axis) / SquaredLength(axis); };
+        const Vector2 covered = Vector2{along(place[0]), along(place[2])} / deltaTime;
+        const Vector2 intent{values[locomotion.sidewaysParameter], values[locomotion.forwardParameter]};
+        const float steeredSpeed = Clamp01(Length(intent) / locomotion.fullIntent) * values[locomotion.speedParameter];
+        velocity = Lerp(velocity, ClampLength(covered, steeredSpeed * MostOverSteeredSpeed), deltaTime / VelocityLag);
+    }
+    stride.Advance(locomotion, velocity, deltaTime);
 }
 
 void Animator::PlaceAttachments() const {

@@ -90,6 +90,7 @@ private:
     void AdvanceStride(float deltaTime);
     void PlaceAttachments() const;
     BonePose Sample(PoseSpace space, BoneIndex bone) const;
+    void PlaceFoot(Pose& pose, BoneIndex thigh) const;
     void ApplyGoals(Pose& pose) const;
 
     std::shared_ptr<const AnimatorGraph> graph;
@@ -97,6 +98,8 @@ private:
     std::vector<int> pendingTriggers;
     std::vector<LayerPlayback> layers;
     Stride stride;
+    Vector3 lastPosition;
+    Vector2 velocity;
     bool steered = true; ///< A bool, a trigger, a weight or a state has changed since the last step.
     bool still = false;
     std::vector<Attachment> attachments;

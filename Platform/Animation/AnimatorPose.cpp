@@ -44,6 +44,10 @@ Pose Animator::ModelPose() const {
     for (int bone = 0; bone < graph->skeleton.BoneCount(); ++bone)
         local[bone] = Sample(PoseSpace::Local, bone);
     Pose pose = graph->skeleton.ToModel(local);
+    if (graph->locomotion) {
+        PlaceFoot(pose, HumanBone::LeftThigh);
+        PlaceFoot(pose, HumanBone::RightThigh);
+    }
     ApplyGoals(pose);
     return pose;
 }
@@ -68,6 +72,14 @@ BonePose Animator::Sample(PoseSpace space, BoneIndex bone) const {
             pose = layer.Over(pose, space, bone);
     pose.rotation = glm::normalize(pose.rotation);
     return pose;
+}
+
+/// A blend of bent legs sinks a foot and lets it slide; a blend of the feet's own places does neither.
+void Animator::PlaceFoot(Pose& pose, BoneIndex thigh) const {
+    const BoneIndex foot = thigh + 2;
+    const BonePose goal = Sample(PoseSpace::Model, foot);
+    graph->skeleton.Reach(pose, thigh, goal.position);
+    graph->skeleton.Turn(pose, foot, goal.rotation * Inverse(pose[foot].rotation));
 }
 
 void Animator::ApplyGoals(Pose& pose) const {

@@ -16,6 +16,8 @@ struct Locomotion {
     };
 
     /// The parameters that steer it: the direction of travel in the model, which is zero when standing, and m/s.
+    /// They lag behind a turn, so they only say whether he steps and how fast he may; the feet follow the ground that
+    /// the figure really covers.
     int sidewaysParameter = 0;
     int forwardParameter = 0;
     int speedParameter = 0;

@@ -4,8 +4,6 @@ namespace Velmora {
 
 namespace {
 
-/// A limb is never pulled quite straight, so that its joint keeps a side to bend to.
-constexpr float LongestReach = 0.998F;
 constexpr float ShortestReach = 0.2F;
 
 Quaternion TurnOnto(Vector3 from, Vector3 to) {

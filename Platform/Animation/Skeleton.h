@@ -80,6 +80,8 @@ struct Pose {
 /// Bones at rest, none of them turned. A parent comes before its children.
 struct Skeleton {
     static constexpr int NoParent = -1;
+    /// A limb is never pulled quite straight, so that its joint keeps a side to bend to.
+    static constexpr float LongestReach = 0.998F;
 
     struct Bone {
         BoneIndex parent = NoParent;

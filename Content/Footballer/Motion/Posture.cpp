@@ -54,7 +54,7 @@ void PlaceLeg(Pose& model, BodySide side, const Posture::Foot& foot) {
 
     const Quaternion bearing = Yaw(foot.angles.y) * Roll(foot.angles.z);
     const Vector3 hinge = Lerp(bearing * Axis::Right, model[Hips].rotation * Axis::Right, KneeToPelvis);
-    const Vector3 leg = ClampLength(foot.ankle - thigh.position, upper + lower);
+    const Vector3 leg = ClampLength(foot.ankle - thigh.position, (upper + lower) * Skeleton::LongestReach);
     const float span = Length(leg);
     const float alongLeg = (upper * upper - lower * lower + span * span) / (2 * span);
     const float offLeg = std::sqrt(std::max(upper * upper - alongLeg * alongLeg, 0.0F));

@@ -102,6 +102,15 @@ TEST_F(FootballerMotion, APlantedFootHoldsTheGroundAtEveryPaceHeadingAndSize) {
     }
 }
 
+TEST_F(FootballerMotion, AStandingPlayerWhoIsPlacedElsewhereTakesNoStep) {
+    Animator& animator = SpawnModel().animator;
+    const Vector3 standing = animator.ModelPose()[HumanBone::LeftFoot].position;
+    animator.SetFloat(Hash(MoveSpeed), 0.5F);
+    animator.Object().Parent()->SetPosition({30, 0, 20});
+    RunFrames(2);
+    EXPECT_LT(Distance(animator.ModelPose()[HumanBone::LeftFoot].position, standing), 0.005F);
+}
+
 TEST_F(FootballerMotion, TheHeadLooksLevelAndAtMostFortyDegreesAside) {
     const Content::FootballerModel model = SpawnModel();
     const Vector3 head = model.animator.BonePosition(HumanBone::Head);
