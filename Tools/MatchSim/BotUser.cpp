@@ -158,9 +158,14 @@ void BotUser::Attack(const PlayerBase& holder) {
 void BotUser::WinTheBall(const PlayerBase& player) {
     const Ball& ball = *Ball::Current();
     const PlayerBase* owner = ball.HolderPlayer() ? ball.HolderPlayer() : ball.LastHolder();
+    if (owner && owner->IsGKUntouchable() && owner->IsHoldingBall()) {
+        // The keeper will not kick while anybody crowds him.
+        HoldTackle(false);
+        return PushStick(MatchManager::Current()->CentreSpot() - player.Position());
+    }
     if (owner && owner->GameTeam != player.GameTeam) {
         if (!SwitchIfBetterPlaced(player))
-            HoldTackle(!owner->IsGKUntouchable());
+            HoldTackle(true);
         return PushStick({});
     }
 

@@ -12,6 +12,8 @@ constexpr float BALL_HOLD_TIME_MIN = 1.25F;
 constexpr float BALL_HOLD_TIME_MAX = 3;
 constexpr float CLOSER_OPPONENT_RADIUS = 10;
 constexpr float HOLD_AFTER_THREAT = 1;
+/// The computer's players back away, but the user's may stand there for ever.
+constexpr float LONGEST_HOLD = 8;
 
 } // namespace
 
@@ -24,10 +26,12 @@ bool GKBallHoldStay::Behave(bool /*isAlreadyActive*/) {
     if (expired)
         return false;
 
-    if (timer == 0)
+    if (timer == 0) {
         timer = time + Random::Range(BALL_HOLD_TIME_MIN, BALL_HOLD_TIME_MAX);
+        deadline = time + LONGEST_HOLD;
+    }
     if (IsAnOpponentLurking())
-        timer = time + HOLD_AFTER_THREAT;
+        timer = std::min(time + HOLD_AFTER_THREAT, deadline);
     Player()->Stop(deltaTime);
     Player()->LookTo(deltaTime, goalNet->Direction());
     expired = timer <= time;
