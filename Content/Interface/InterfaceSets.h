@@ -13,7 +13,7 @@ inline constexpr const char* MatchInterfacePath = "Interface/Match";
 
 void RegisterInterfaceSets();
 
-/// Adds the snap manager with its cursor below the lasting root. The player's input must be there before it.
+/// Adds the snap manager with its cursor below the lasting root.
 void AddSnapNavigation(SceneObject& lastingRoot);
 
 } // namespace Velmora::Content

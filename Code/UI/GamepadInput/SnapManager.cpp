@@ -46,8 +46,8 @@ ISnappable* LowestScoring(const Snappables& members, const ISnappable* except, S
 SnapManager::SnapManager() = default;
 SnapManager::~SnapManager() = default;
 
-void SnapManager::OnCreate() {
-    Clear();
+// A player built together with the manager joins only after every OnCreate.
+void SnapManager::OnStart() {
     inputListener = std::make_unique<InputListener>("UI", 0);
     inputListener->RegisterAction("Navigate", std::bind_front(&SnapManager::OnNavigate, this));
     inputListener->RegisterAction("Submit", std::bind_front(&SnapManager::OnSubmit, this));
@@ -70,7 +70,7 @@ void SnapManager::SetIsEnabled(bool value) {
 }
 
 bool SnapManager::isActivateable() const {
-    const PlayerInput* player = inputListener->PlayerInput;
+    const PlayerInput* player = inputListener ? inputListener->PlayerInput.Get() : nullptr;
     return player && std::ranges::count(SchemesWithDirections, player->currentControlScheme()) > 0;
 }
 

@@ -92,7 +92,8 @@ private:
 
     static std::array<LAYER, MAX_LAYERS>& layers();
 
-    void OnCreate() override;
+    void OnCreate() override { Clear(); }
+    void OnStart() override;
     void OnFrame() override;
 
     bool OnNavigate(const CallbackContext& context);
