@@ -12,6 +12,7 @@
 #include "Content/Match/Tactics.h"
 #include "Content/Menu/MenuScreens.h"
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Shell/ShellScenes.h"
 #include "Content/Sounds/SoundPlayers.h"
 
 namespace Velmora::Content {
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterInputPointer();
     RegisterInterfaceArt();
     RegisterInterfaceSets();
+    RegisterShell();
     RegisterMenuScreens();
 }
 

@@ -42,6 +42,8 @@ void NoxStartMatch::SelectConfigs() {
                             DatabaseService::LoadTeam(Nox_STATICS::StoredOpponentTeam()));
     panel->Object().SetActive(false);
     Enter(STAGES::SET_FOR_MATCH);
+    // The stadium may replace this scene before another frame comes.
+    Time::SetScale(Nox_STATICS::MatchTimeScale);
 }
 
 void NoxStartMatch::Enter(STAGES stage) {

@@ -1,5 +1,6 @@
 #include "Tools/HeadlessGame.h"
 
+#include "Ads/Service/ConsentForm.h"
 #include "Code/Database/DatabaseService.h"
 #include "Code/MatchEngine/GameTeam.h"
 #include "Code/MatchEngine/MatchEngineLoader.h"
@@ -13,6 +14,8 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Services/StoredSettings.h"
+#include "Platform/Widgets/FocusScope.h"
+#include "Scripts/NoxBrenicMenuInjector.h"
 #include "Scripts/UI/NoxUICanvasHalfTime.h"
 
 namespace Velmora::Tools {
@@ -43,12 +46,16 @@ void SetLevel(GameTeam& team, AILevel level) {
 HeadlessGame::HeadlessGame(int framesPerSecond) : frameTime(1.0F / framesPerSecond) {
     InstallHeadlessPlatform(runtime);
     runtime.drawing = false;
+    StoredSettings::SetInt(ConsentForm::SettingKey, ToInt(ConsentForm::Answer::Declined));
     Content::RegisterAll();
     Content::CreateLastingRoot();
     RunUntil([] { return UILoader::Current()->GeneralUILoader.CurrentInstantiated().Get() != nullptr; }, LoadTimeout);
 }
 
 bool HeadlessGame::StartMatch(const MatchSetup& setup) {
+    // After a match the shell's menu is up, and has put the match camera away.
+    if (const auto* injector = Scenes::Find<NoxBrenicMenuInjector>(); injector && injector->gameCamera)
+        injector->gameCamera->SetActive(true);
     Random::Seed(setup.seed);
     StoreChoices(setup);
     const auto home = DatabaseService::LoadTeam(setup.home.team);
@@ -91,14 +98,9 @@ void HeadlessGame::Await(const Task<>& task) {
 }
 
 void HeadlessGame::SkipHalfTimeScreen() {
-    MatchManager& match = *MatchManager::Current();
-    if (match.brenicBlock == MatchManager::BRENIC_BLOCK::HALF_TIME) {
-        if (NoxUICanvasHalfTime* screen = Scenes::Find<NoxUICanvasHalfTime>())
-            screen->ResumeMatch();
-    } else if (match.halfIndex == 1 && match.minutes() > 45) {
-        match.finishFirstTime();
-        match.advanceHalfIndex();
-    }
+    if (const FocusScope* screen = FocusScope::Foremost())
+        if (auto* halfTime = screen->Object().Get<NoxUICanvasHalfTime>())
+            halfTime->ResumeMatch();
 }
 
 } // namespace Velmora::Tools

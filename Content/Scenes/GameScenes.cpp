@@ -2,19 +2,16 @@
 
 #include "Content/Scenes/LastingRoot.h"
 #include "Content/Scenes/StadiumScene.h"
+#include "Content/Shell/ShellScenes.h"
 #include "Platform/Scene/Scenes.h"
 
 namespace Velmora::Content {
 
 namespace {
 
-void BuildFirstScene() {}
-
-void BuildMenuScene() {}
-
 void BuildFirstMenuScene() {
     CreateLastingRoot();
-    BuildMenuScene();
+    AddMenuInjector();
 }
 
 } // namespace
@@ -24,8 +21,8 @@ void RegisterScenes() {
 
     Scenes::Register("FIRST_SCENE", BuildFirstScene);
     Scenes::Register(ToString(SCENE_MATCH_START), BuildFirstMenuScene);
-    Scenes::Register(ToString(SCENE_MATCH_START_2), BuildMenuScene);
-    Scenes::Register(ToString(SCENE_MAIN_MENU), BuildMenuScene);
+    Scenes::Register(ToString(SCENE_MATCH_START_2), AddMenuInjector);
+    Scenes::Register(ToString(SCENE_MAIN_MENU), AddMenuInjector);
     for (const Nox_STATICS::SCENES stadium : {SCENE_STADIUM_TRAINING, SCENE_STADIUM_1, SCENE_STADIUM_2})
         Scenes::Register(ToString(stadium), [stadium] { BuildStadiumScene(stadium); });
 }

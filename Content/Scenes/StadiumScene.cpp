@@ -2,6 +2,7 @@
 
 #include "Content/Grounds/Ground.h"
 #include "Content/Match/PitchLayout.h"
+#include "Content/Shell/ShellScenes.h"
 #include "Content/Sounds/SoundPlayers.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/NoxPenaltyAvoider.h"
@@ -35,6 +36,7 @@ void BuildStadiumScene(Nox_STATICS::SCENES stadium) {
     AddGround(VenueOf(stadium));
     SceneObject& root = SceneObject::Create(ToString(stadium));
     AddPenaltyAvoider(root);
+    AddMatchShell();
     AddStadiumAudio(root);
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Scenes.h"
 #include "Scripts/NoxMatchManager.h"
+#include "Scripts/UI/ClickSounds.h"
 #include "Scripts/UI/NoxUIMatchStatistics.h"
 
 namespace Velmora {

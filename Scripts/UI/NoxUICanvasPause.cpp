@@ -4,6 +4,7 @@
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Core/Time.h"
+#include "Scripts/UI/ClickSounds.h"
 #include "Scripts/UI/NoxUIMatchStatistics.h"
 
 namespace Velmora {

@@ -7,7 +7,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Widgets/EventSystem.h"
-#include "Scripts/NoxPlayAudio.h"
+#include "Scripts/UI/ClickSounds.h"
 
 namespace Velmora {
 
@@ -29,10 +29,6 @@ void NoxUIMainCanvas::OnDisable() {
 void NoxUIMainCanvas::SuspendMatchInput() {
     holdsMatchInput = GameInput::ActiveMap() == GameInput::MatchEngineMap;
     GameInput::SwitchToUI();
-}
-
-void NoxUIMainCanvas::PlayBigClick() {
-    NoxPlayAudio::playAudio(Nox_STATICS::GAME_AUDIO::CLICK_BIG, 1, 1);
 }
 
 void NoxUIMainCanvas::onConfigPressed() {

@@ -23,7 +23,6 @@ protected:
     void SuspendMatchInput();
     /// True once it has been resumed or left. It lasts to the end of the frame, but must not act twice.
     bool IsClosing() const { return isLeaving || Object().IsBeingDestroyed(); }
-    static void PlayBigClick();
 
 private:
     bool holdsMatchInput = false;

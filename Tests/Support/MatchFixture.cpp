@@ -1,10 +1,14 @@
 #include "Tests/Support/MatchFixture.h"
 
+#include "Scripts/NoxMatchManager.h"
+
 namespace Velmora::Testing {
 
 void MatchFixture::StartMatch(const MatchSetup& setup) {
     if (!game.StartMatch(setup))
         throw std::runtime_error("The match did not start.");
+    // A test changes ends when it wants to, whatever it has set the clock to.
+    Scenes::Find<NoxMatchManager>()->gameMoment = NoxMatchManager::GAME_MOMENT::SECOND_HALF;
 }
 
 void MatchFixture::StartPlay(const MatchSetup& setup) {

@@ -1,0 +1,201 @@
+#include "Scripts/NoxMatchManager.h"
+
+#include <gmock/gmock.h>
+
+#include "Code/GameInput.h"
+#include "Code/Input/InputListener.h"
+#include "Code/Input/InputMobile.h"
+#include "Code/MatchEngine/Ball/Ball.h"
+#include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/MatchEngineLoader.h"
+#include "Code/MatchEngine/MatchManager.h"
+#include "Code/MatchEngine/MatchPause.h"
+#include "Code/MatchEngine/MatchTeam.h"
+#include "Code/MatchEngine/Players/PlayerBase.h"
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Devices.h"
+#include "Platform/Services/StoredSettings.h"
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/FocusScope.h"
+#include "Platform/Widgets/Image.h"
+#include "Platform/Widgets/Text.h"
+#include "Scripts/NoxBrenicMenuInjector.h"
+#include "Scripts/UI/NoxUIMatchStatistics.h"
+#include "Scripts/UI/NoxUIMinimap.h"
+#include "Scripts/UI/NoxUIScorePainel.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tools/ScreenTour/Hands.h"
+
+namespace Velmora::Testing {
+namespace {
+
+using namespace MatchEngine;
+using Tools::Hands;
+
+/// The whole game, for a player who has been here before and wants no adverts.
+class MatchShellTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+    void StartMatch(int playerTeam = 3, int opponentTeam = 0) {
+        StoredSettings::SetInt("GAME_VIRGEM", 1);
+        StoredSettings::SetInt("AD_CONSENT", 2);
+        stage.Await("the menu", [] { return Hands::Find("Start") != nullptr; });
+        StoredSettings::SetInt("PLAYER_TEAM", playerTeam);
+        StoredSettings::SetInt("OPPONENT_TEAM", opponentTeam);
+        auto* injector = Scenes::Find<NoxBrenicMenuInjector>();
+        injector->setStarter();
+        injector->Object().Destroy();
+        stage.Await("the match", [] { return MatchEngineLoader::Current()->isLoaded(); });
+        stage.RunFor(3);
+        match = MatchManager::Current();
+        shell = Scenes::Find<NoxMatchManager>();
+    }
+
+    /// Taps the control, and gives the name of the screen that is then in front.
+    std::string Tap(Control control, Device device = Device::Keyboard()) {
+        Devices::Tap(device, control);
+        stage.RunFor(0.1F);
+        return FrontScreen();
+    }
+
+    static std::string FrontScreen() { return FocusScope::Foremost() ? FocusScope::Foremost()->Object().name : ""; }
+
+    void AwaitScreen(const std::string& name) {
+        stage.Await(name, [&] { return FrontScreen() == name; });
+        stage.RunFor(0.1F);
+    }
+
+    void ExpectTheMenuAtNormalSpeed() {
+        stage.Await("the menu", [] { return Hands::Find("Start") != nullptr; });
+        stage.RunFor(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(AudioListener::pause());
+        EXPECT_EQ(GameInput::ActiveMap(), "UI");
+    }
+
+    void GiveBallTo(PlayerBase& player) {
+        match->ball->Hold(player);
+        stage.RunFrame();
+        stage.RunFrame();
+    }
+
+    LogCapture log;
+    Tools::Stage stage{1};
+    Ref<MatchManager> match;
+    Ref<NoxMatchManager> shell;
+};
+
+TEST_F(MatchShellTest, TheStarterBeginsTheStoredMatchWithTheUserAtHome) {
+    StartMatch(17, 999);
+    EXPECT_EQ(match->GameTeam1->brenicTeam, Nox_STATICS::TEAMS::JAPAN);
+    EXPECT_EQ(match->GameTeam2->brenicTeam, Nox_STATICS::DefaultOpponentTeam);
+    EXPECT_EQ(match->UserTeam(), match->GameTeam1);
+    EXPECT_EQ(match->GameTeam2->Team->AILevel, AILevel::Professional);
+    EXPECT_EQ(Time::Scale(), 1.5F);
+}
+
+TEST_F(MatchShellTest, OnePressOfEscapeOpensOrClosesOneScreen) {
+    StartMatch();
+    EXPECT_EQ(Tap(Control::Escape), "Canvas_PAUSE");
+    EXPECT_TRUE(AudioListener::pause());
+    EXPECT_EQ(GameInput::ActiveMap(), "UI");
+    Tap(Control::Digit1);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Hands::Find("Settings")->OnSubmit();
+    AwaitScreen("Canvas_CONFIGURATION");
+    EXPECT_EQ(Tap(Control::Escape), "Canvas_PAUSE");
+    EXPECT_EQ(Tap(Control::Escape), "");
+    EXPECT_EQ(Time::Scale(), 1.5F);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_EQ(GameInput::ActiveMap(), "MatchEngine");
+}
+
+TEST_F(MatchShellTest, EscapeLeavesHalfTimeAndFullTimeWithoutPausing) {
+    StartMatch();
+    match->SetMinutes(45.1F);
+    stage.RunFor(3.9F);
+    EXPECT_EQ(FrontScreen(), "") << "the walk-off lasts six game seconds";
+    stage.RunFor(0.3F);
+    EXPECT_EQ(FrontScreen(), "Canvas_HALF_TIME");
+    Devices::Tap(Device::Keyboard(), Control::Escape);
+    EXPECT_EQ(Tap(Control::Escape), "");
+    EXPECT_EQ(match->halfIndex, 2) << "two presses in one frame start one half";
+
+    match->awayTeamScore = 1;
+    match->gameFinalized = true;
+    AwaitScreen("Canvas_GAME_FINISHED");
+    const auto& score = *Scenes::Find<NoxUIScorePainel>();
+    EXPECT_FALSE(score.starLeft->Object().IsActive());
+    EXPECT_TRUE(score.starRight->Object().IsActive());
+    EXPECT_NE(Tap(Control::Escape), "Canvas_PAUSE");
+    ExpectTheMenuAtNormalSpeed();
+}
+
+TEST_F(MatchShellTest, TheMenuIsNeverReachedWithTheClockStopped) {
+    StartMatch();
+    Tap(Control::Digit1);
+    EXPECT_EQ(Time::Scale(), 0);
+    MatchEngineLoader::Current()->UnloadMatch();
+    ExpectTheMenuAtNormalSpeed();
+
+    StartMatch();
+    Tap(Control::Start, Device::Gamepad());
+    EXPECT_EQ(Tap(Control::Escape), "") << "it closes the pad's pause panel, and no more";
+    EXPECT_EQ(Tap(Control::Select, Device::Gamepad()), "Canvas_PAUSE");
+    Hands::Find("Leave Match")->OnSubmit();
+    ExpectTheMenuAtNormalSpeed();
+    EXPECT_FALSE(MatchPause::IsPaused());
+}
+
+TEST_F(MatchShellTest, WithOneNationOnBothSidesLabelsAndCardsFollowTheUsersSide) {
+    StartMatch(3, 3);
+    const auto& minimap = *Scenes::Find<NoxUIMinimap>();
+    Text& passLabel = *Scenes::Find<InputMobile>()->textLongPass_SlideTackle;
+
+    GiveBallTo(*match->GameTeam2->GamePlayers[4]);
+    EXPECT_FALSE(shell->playerHasTheBall);
+    EXPECT_EQ(passLabel.text(), "Slide Tackle");
+    GiveBallTo(*match->GameTeam1->GamePlayers[8]);
+    EXPECT_TRUE(shell->playerHasTheBall);
+    EXPECT_EQ(passLabel.text(), "Long Pass");
+    EXPECT_EQ(minimap.playerLeft.textNumber->text(), "9");
+    EXPECT_EQ(minimap.playerRight.textNumber->text(), "5");
+    EXPECT_TRUE(minimap.playerRight.player->IsActive());
+
+    match->halfIndex = 2;
+    stage.RunFrame();
+    EXPECT_EQ(minimap.playerRight.textNumber->text(), "9");
+    EXPECT_FALSE(minimap.playerLeft.player->IsActive());
+}
+
+TEST_F(MatchShellTest, OneThumbSteersWhileTheOtherShoots) {
+    StartMatch();
+    std::vector<std::string> heard;
+    InputListener listener("MatchEngine", 0);
+    for (const char* action : {"Move", "Shoot"})
+        listener.RegisterAction(action, [&](const CallbackContext& context) {
+            heard.push_back(fmt::format("{} {:.1f}", context.action->name(), context.value.x));
+            return true;
+        });
+
+    Hands thumbs(stage, Tools::TourDevice::touch);
+    thumbs.Steer({1, 0});
+    stage.RunFrame();
+    thumbs.Make(Hands::Move::Shoot);
+    thumbs.Steer({-0.5F, 0});
+    thumbs.Steer({});
+    stage.RunFor(0.1F);
+    EXPECT_THAT(heard, testing::ElementsAre("Move 1.0", "Shoot 1.0", "Shoot 0.0", "Move -0.5", "Move 0.0"));
+}
+
+TEST(MatchStatistics, DistancesAreTruncatedToMetresAndThenRounded) {
+    EXPECT_EQ(NoxUIMatchStatistics::getDistance(999.7F), "999 m");
+    EXPECT_EQ(NoxUIMatchStatistics::getDistance(1000), "1.00 km");
+    EXPECT_EQ(NoxUIMatchStatistics::getDistance(12345.6F), "12.35 km");
+}
+
+} // namespace
+} // namespace Velmora::Testing
