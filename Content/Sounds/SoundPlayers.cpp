@@ -114,8 +114,11 @@ void AddStadiumAudio(SceneObject& root) {
     noise.audioSourceExcitment = AddCrowdLayer(crowd, "Clamour");
 }
 
-void AddGoalRoar(SceneObject& banner) {
-    banner.AddChild("Roar").Add<NoxPlayRandomAudio>().audioClips = Takes("Roar");
+void CreateGoalRoar() {
+    const std::vector<AudioClipPtr> takes = Takes("Roar");
+    SceneObject& roar = SceneObject::Create("GoalRoar");
+    roar.Add<NoxPlayRandomAudio>().audioClips = takes;
+    roar.Destroy(takes.front()->length * Nox_STATICS::MatchTimeScale);
 }
 
 } // namespace Velmora::Content

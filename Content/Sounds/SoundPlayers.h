@@ -18,7 +18,7 @@ void RegisterSounds();
 void AddInterfaceAudio(SceneObject& root);
 /// The match's sounds and the crowd, for a stadium. Their samples are made here, behind the loading screen.
 void AddStadiumAudio(SceneObject& root);
-/// Makes the crowd roar when the object appears.
-void AddGoalRoar(SceneObject& banner);
+/// The crowd's roar, for the goal banner. It is an object of its own, because it outlasts the banner.
+void CreateGoalRoar();
 
 } // namespace Velmora::Content

@@ -38,7 +38,7 @@ public:
     static constexpr float TACKLING_RESPONSE_TIME = 0.25F;
     static constexpr float TACKLING_RECOVERY_TIME_FOR_TACKLER = 1.2F;
     static constexpr float TACKLING_RECOVERY_TIME_FOR_TACKLED = 2.25F;
-    /// Seconds after which a kick whose animation was cut short is given up.
+    /// Seconds after which a kick whose kick frame has not come is given up.
     static constexpr float KICK_FRAME_TIMEOUT = 1;
     static constexpr int MAX_MARKERS = 5;
     static constexpr std::size_t PASS_POINT_COUNT = 15;

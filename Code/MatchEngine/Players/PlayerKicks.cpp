@@ -83,7 +83,7 @@ void PlayerBase::ArmKick(BallHitAnimationEvent kick, Vector3 vector) {
 }
 
 void PlayerBase::DropOverdueKick(float time) {
-    // With a kick armed he decides nothing, so an animation that was cut short would freeze him for good.
+    // With a kick armed he decides nothing, so a kick frame that never came would freeze him for good.
     if (time > kickArmedTime + KICK_FRAME_TIMEOUT)
         DropKick();
 }
