@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "Platform/Core/FixedVector.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/ResetHook.h"
 #include "Platform/Input/PlayerInput.h"
@@ -59,9 +60,11 @@ std::vector<DeviceEvent> ReleasesOf(Device device) {
     return releases;
 }
 
+constexpr std::size_t MostPlayers = 8;
+
 /// Handlers may make players join or leave.
-std::vector<Ref<PlayerInput>> Players() {
-    return {PlayerInput::All().begin(), PlayerInput::All().end()};
+FixedVector<Ref<PlayerInput>, MostPlayers> Players() {
+    return FixedVector<Ref<PlayerInput>, MostPlayers>(PlayerInput::All());
 }
 
 } // namespace

@@ -12,17 +12,17 @@ void PlaceAlong(RectTransform& member, int axis, float distance) {
 
 } // namespace
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
+std::span<RectTransform* const> LayoutGroup::Members() {
+    gathered.clear();
     for (const SceneObject* child : Object().Children())
         if (child->IsActive())
             if (auto* rect = child->Get<RectTransform>())
-                members.push_back(rect);
-    return members;
+                gathered.push_back(rect);
+    return gathered;
 }
 
 void RowLayout::Arrange() {
-    const std::vector<RectTransform*> members = Members();
+    const std::span members = Members();
     if (members.empty())
         return;
     const int axis = vertical ? 1 : 0;

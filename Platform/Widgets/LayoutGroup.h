@@ -15,10 +15,13 @@ public:
 
 protected:
     void OnEnable() override { Arrange(); }
-    std::vector<RectTransform*> Members() const;
+    /// Good until the next call.
+    std::span<RectTransform* const> Members();
 
 private:
     void OnLateFrame() override { Arrange(); }
+
+    std::vector<RectTransform*> gathered; ///< Kept so that a frame allocates nothing.
 };
 
 /// One after another, left to right or top to bottom. Each keeps its size, and its anchors across the line.
