@@ -1,6 +1,7 @@
 #include "Content/Interface/Kit.h"
 
 #include "Platform/Core/Resources.h"
+#include "Platform/Services/Localization.h"
 #include "Platform/Widgets/RectMask.h"
 
 namespace Velmora::Content::Ui {
@@ -12,6 +13,15 @@ constexpr float FocusRingWidth = 5;
 constexpr float FocusRingGap = 3;
 constexpr float ListPadding = 10;
 constexpr float ScrollbarWidth = 8;
+
+/// Turns its object about in a language that reads from the right, and turns the text in it back.
+class ReadingOrder : public Component {
+    void OnLateFrame() override {
+        const Vector3 scale{Localization::SelectedLocale().rightToLeft ? -1 : 1, 1, 1};
+        Object().SetLocalScale(scale);
+        Object().GetInChildren<Text>()->Object().SetLocalScale(scale);
+    }
+};
 
 Image& Stroke(Node parent, Box box, Shape shape, Color color, float width) {
     Image& line = Block(parent, box, color);
@@ -69,7 +79,8 @@ SceneObject& Dialog(Node parent, float width, float height, const std::string& t
     title.gradientTo = Theme::Raised.WithAlpha(0.4F);
     title.gradientDirection = Image::Direction::Right;
     Block(title, BottomStrip(0, 3), Theme::Accent);
-    Heading(title, Fill(38, 24, 38, 26), titleKey, Theme::Sized(Theme::Title, 50));
+    Heading(title, Fill(38, 24, 38, 26), titleKey, Theme::Sized(Theme::Title, 50)).align = TextAlign::Start;
+    title.Object().Add<ReadingOrder>();
     return Group(panel, Fill(0, DialogTitleHeight, 0, 0), "Body");
 }
 

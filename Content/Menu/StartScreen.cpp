@@ -1,6 +1,7 @@
 #include "Code/Database/TeamEntry.h"
 #include "Content/Menu/MenuParts.h"
 #include "Platform/Core/Resources.h"
+#include "Platform/Widgets/CameraView.h"
 #include "Scripts/UI/Effects/NoxUITranslate.h"
 
 namespace Velmora::Content {
@@ -27,6 +28,8 @@ NoxUITranslate& AddCoverStar(Ui::Node parent, const CoverStar& star, int booth) 
         Ui::Group(parent, Ui::Center(star.x, star.height / 2 - star.feet, star.height / 2, star.height), star.team);
     TeamEntry& team = *Resources::Load<TeamEntry>(fmt::format("Database/{}", star.team));
     AddStudio(picture, booth, star.turn).initPlayer(team, *team.Players[star.slot], false);
+    // Only the man in front moves: each figure costs as much to draw as the rest of the screen.
+    picture.GetInChildren<CameraView>()->still = &star != &CoverStars.back();
     return picture.Add<NoxUITranslate>();
 }
 

@@ -22,7 +22,7 @@ public:
     virtual void OnPointerExit(const PointerEvent& event) = 0;
 };
 
-/// Every down is followed by its up, wherever the pointer is by then.
+/// A down is followed by its up wherever the pointer is by then, unless the handler has been switched off.
 class IPointerPressHandler {
 public:
     virtual ~IPointerPressHandler() = default;
