@@ -66,6 +66,7 @@ FootballerModel AddFootballerModel(SceneObject& body) {
     animator.Attach(HumanBone::Prop, ballInHands);
 
     SceneObject& dribble = model.AddChild("Dribble");
+    animator.Attach(BallLiftBone, dribble);
     SceneObject& ballAtFeet = dribble.AddChild("BallAtFeet");
     auto& dribbleAnimator = dribble.Add<Animator>(DribbleGraph());
     dribbleAnimator.Attach(0, ballAtFeet);

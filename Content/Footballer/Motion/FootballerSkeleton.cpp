@@ -9,7 +9,7 @@ constexpr float ForearmLength = 0.245F;
 
 Skeleton MakeSkeleton() {
     using enum HumanBone;
-    Skeleton skeleton{.bones = std::vector<Skeleton::Bone>(BoneIndex(Prop) + 1)};
+    Skeleton skeleton{.bones = std::vector<Skeleton::Bone>(BallLiftBone + 1)};
     const auto place = [&](HumanBone bone, BoneIndex parent, Vector3 position) {
         skeleton.bones[BoneIndex(bone)] = {parent, position};
     };

@@ -20,6 +20,9 @@ constexpr HumanBone OnSide(BodySide side, HumanBone rightBone) {
     return side == BodySide::Left && (inArm || inLeg) ? HumanBone{static_cast<int>(rightBone) - LimbBones} : rightBone;
 }
 
+/// Carries the ball at his feet up to meet a header or a volley.
+inline constexpr BoneIndex BallLiftBone = BoneIndex(HumanBone::Prop) + 1;
+
 /// Degrees by which the arms stand off from the body at rest.
 inline constexpr float RestingArmSpread = 30;
 /// The height of the ankle over a flat sole.

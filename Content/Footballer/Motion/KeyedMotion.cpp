@@ -26,10 +26,10 @@ auto FieldsOf(Posture& posture) {
         return MakeField(name, a.forward, a.out, a.elbow, a.inward);
     };
     return std::array{
-        vector("hips", posture.hips),    vector("pelvis", posture.pelvis),   vector("torso", posture.torso),
-        vector("head", posture.head),    foot("leftFoot", posture.leftFoot), foot("rightFoot", posture.rightFoot),
-        arm("leftArm", posture.leftArm), arm("rightArm", posture.rightArm),  vector("ball", posture.ball),
-        MakeField("grip", posture.grip), MakeField("turn", posture.turn)};
+        vector("hips", posture.hips),         vector("pelvis", posture.pelvis),   vector("torso", posture.torso),
+        vector("head", posture.head),         foot("leftFoot", posture.leftFoot), foot("rightFoot", posture.rightFoot),
+        arm("leftArm", posture.leftArm),      arm("rightArm", posture.rightArm),  vector("ball", posture.ball),
+        vector("ballLift", posture.ballLift), MakeField("grip", posture.grip),    MakeField("turn", posture.turn)};
 }
 
 AnimationCurve ReadCurve(std::span<const DataNode> keys, const Field& field, std::size_t number, float length) {

@@ -92,6 +92,7 @@ Posture Posture::Mirrored() const {
             .leftArm = rightArm,
             .rightArm = leftArm,
             .ball = ball * Place,
+            .ballLift = ballLift * Place,
             .grip = grip,
             .turn = -turn};
 }
@@ -103,6 +104,7 @@ Pose Posture::ToLocalPose() const {
     local[Spine].rotation = local[Chest].rotation = Euler(torso * 0.5F);
     local[Neck].rotation = local[Head].rotation = Euler(head * 0.5F);
     local[Prop] = {Roll(pelvis.z), ball};
+    local[BallLiftBone].position = ballLift;
     BendArm(local, BodySide::Left, leftArm);
     BendArm(local, BodySide::Right, rightArm);
 

@@ -28,8 +28,9 @@ struct Posture {
     Arm leftArm;
     Arm rightArm;
     Vector3 ball = CarriedBall;
-    float grip = 0; ///< 1 puts both hands on the ball.
-    float turn = 0; ///< A yaw of the whole figure.
+    Vector3 ballLift; ///< Moves the ball that is at his feet.
+    float grip = 0;   ///< 1 puts both hands on the ball.
+    float turn = 0;   ///< A yaw of the whole figure.
 
     Posture Mirrored() const;
     Pose ToLocalPose() const;

@@ -57,18 +57,22 @@ TEST_F(FootballerMotion, EveryBallHitReachesItsKickFrameOnceWhateverComesBeforeO
     }
 }
 
-TEST_F(FootballerMotion, TheKickingFootMeetsTheBallAtTheKickFrame) {
-    for (const Variable kick : {Pass_R, Pass_L, LongBall_R, LongBall_L, Shoot_R, Shoot_L, GKDegage_R, GKDegage_L}) {
+TEST_F(FootballerMotion, TheFootOrTheHeadMeetsTheBallAtTheKickFrame) {
+    using enum HumanBone;
+    constexpr std::pair<Variable, HumanBone> Hits[]{
+        {Pass_R, RightToes},     {Pass_L, LeftToes},   {LongBall_L, LeftToes}, {Shoot_R, RightToes},
+        {GKDegage_R, RightToes}, {Volley_L, LeftToes}, {Header_R, Head},       {GroundHeader_L, Head}};
+    for (const std::pair<Variable, HumanBone>& hit : Hits) {
         const Content::FootballerModel model = SpawnModel();
-        const bool right = EnumName(kick).ends_with("_R");
+        const auto ball = [&] { return model.ballPoints[BallAtFeet]->Position(); };
         float gap = Infinity;
-        model.animator.onEvent.Add([&](std::string_view) {
-            gap = Distance(model.animator.BonePosition(right ? HumanBone::RightToes : HumanBone::LeftToes),
-                           model.ballPoints[BallAtFeet]->Position());
-        });
-        model.animator.SetTrigger(Hash(kick));
-        RunFor(0.4F);
-        EXPECT_LT(gap, 0.2F) << EnumName(kick);
+        model.animator.onEvent.Add(
+            [&](std::string_view) { gap = Distance(model.animator.BonePosition(hit.second), ball()); });
+        model.animator.SetTrigger(Hash(hit.first));
+        RunFor(0.45F);
+        // The head's joint lies at the back of the jaw.
+        EXPECT_LT(gap, hit.second == Head ? 0.32F : 0.2F) << EnumName(hit.first);
+        EXPECT_LT(ball().y, 0.15F) << EnumName(hit.first);
     }
 }
 
