@@ -1,6 +1,7 @@
 #include "Content/Shell/Announcements.h"
 
 #include "Content/Interface/Kit.h"
+#include "Content/Sounds/SoundPlayers.h"
 #include "Platform/Scene/ObjectTemplate.h"
 #include "Platform/Widgets/RectMask.h"
 #include "Scripts/NoxDestroyAfterXSeconds.h"
@@ -74,6 +75,7 @@ void RegisterAnnouncements() {
     RegisterTemplate("Canvas_GOAL", [](SceneObject& root) {
         Image& ball = Announce(root, {"Goal", "Ball", {900, 210}, Theme::Accent, Theme::Night, Theme::White}, GoalTime);
         ball.Object().Add<NoxUIRotate>().axis = {0, 0, -160};
+        CreateGoalRoar();
     });
     RegisterWhistle("Canvas_HALF_TIME_WHISHLE", "Half Time");
     RegisterWhistle("Canvas_GAME_FINISHED_WHISHLE", "Full Time");

@@ -26,6 +26,7 @@ Recipe Effect(void (*write)(Track&), float peak, float echo) {
     };
 }
 
+/// Only what is heard in menus goes on under a pause.
 enum class Heard { InMenus, InMatches };
 
 struct Sound {
@@ -43,11 +44,11 @@ const std::vector<Sound>& Library() {
         // name          heard      takes  seconds                      peak   echo
         {"Tick",         InMenus,   3,     0.14F,  Effect(Tick,         0.5F,  0)},
         {"Confirm",      InMenus,   3,     0.4F,   Effect(Confirm,      0.45F, 0)},
-        {"SweepIn",      InMenus,   2,     0.4F,   Effect(SweepIn,      0.12F, 0)},
-        {"SweepOut",     InMenus,   2,     0.4F,   Effect(SweepOut,     0.09F, 0)},
-        {"ShortWhistle", InMatches, 4,     1.3F,   Effect(ShortWhistle, 0.42F, 0.35F)},
-        {"LongWhistle",  InMatches, 2,     2.1F,   Effect(LongWhistle,  0.42F, 0.35F)},
-        {"FinalWhistle", InMatches, 2,     3.3F,   Effect(FinalWhistle, 0.42F, 0.35F)},
+        {"SweepIn",      InMatches, 2,     0.4F,   Effect(SweepIn,      0.12F, 0)},
+        {"SweepOut",     InMatches, 2,     0.4F,   Effect(SweepOut,     0.09F, 0)},
+        {"ShortWhistle", InMatches, 4,     1.3F,   Effect(ShortWhistle, 0.5F,  0.35F)},
+        {"LongWhistle",  InMatches, 2,     2.1F,   Effect(LongWhistle,  0.5F,  0.35F)},
+        {"FinalWhistle", InMatches, 2,     3.3F,   Effect(FinalWhistle, 0.5F,  0.35F)},
         {"Touch",        InMatches, 5,     0.35F,  Effect(Touch,        0.6F,  0.1F)},
         {"Pass",         InMatches, 6,     0.5F,   Effect(Pass,         0.9F,  0.18F)},
         {"Chip",         InMatches, 3,     0.5F,   Effect(Chip,         0.85F, 0.18F)},

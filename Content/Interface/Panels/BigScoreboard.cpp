@@ -2,6 +2,7 @@
 #include "Code/UI/Panels/FinalWhistlePanel.h"
 #include "Content/Interface/Panels/PanelBuilders.h"
 #include "Content/Interface/Panels/PanelKit.h"
+#include "Content/Sounds/SoundPlayers.h"
 #include "Platform/Widgets/RectMask.h"
 
 namespace Velmora::Content {
@@ -74,6 +75,8 @@ void AddBigScorePanel(SceneObject& set) {
     auto& panel = ScreenPanel<BigScorePanel>(set, "BigScorePanel", Theme::Order::Hud);
     panel.Object().Add<UI::FinalWhistlePanel>();
     panel.scorerElementAsset = ScorerRowPath;
+    panel.appearSoundId = InterfaceSound::Appear;
+    panel.disappearSoundId = InterfaceSound::Disappear;
     SceneObject& board = Sliding(panel, Bottom(0, 104, BoardWidth, BoardHeight), {0, -50});
 
     const BoardEnd home = TeamEnd(board, false);

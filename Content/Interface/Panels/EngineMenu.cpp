@@ -5,6 +5,7 @@
 #include "Code/UI/Panels/MatchSettingsPanel.h"
 #include "Content/Interface/Panels/PanelBuilders.h"
 #include "Content/Interface/Panels/PanelKit.h"
+#include "Content/Sounds/SoundPlayers.h"
 
 namespace Velmora::Content {
 
@@ -78,6 +79,7 @@ void Tab(Node bar, Box box, const std::string& key) {
 
 NavigationManager& TabBar(Node view) {
     auto& tabs = Group(view, TopRight(Theme::Margin, 60, 1040, Theme::TouchTarget), "Tabs").Add<NavigationManager>();
+    tabs.onSelectSoundId = InterfaceSound::Select;
     const Box first = LeftStrip(84, 442);
     Tab(tabs, first, "Select Teams");
     Tab(tabs, Mirrored(first), "Match Settings");

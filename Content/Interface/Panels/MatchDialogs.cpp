@@ -4,6 +4,7 @@
 #include "Code/MatchEngine/UI/MatchPausePanel.h"
 #include "Content/Interface/Panels/PanelBuilders.h"
 #include "Content/Interface/Panels/PanelKit.h"
+#include "Content/Sounds/SoundPlayers.h"
 
 namespace Velmora::Content {
 
@@ -72,6 +73,8 @@ void AddPausePanel(SceneObject& set) {
 
 void AddStatisticsPanel(SceneObject& set) {
     auto& panel = ScreenPanel<MatchStatistics>(set, "MatchStatistics", Theme::Order::Panels);
+    panel.appearSoundId = InterfaceSound::Appear;
+    panel.disappearSoundId = InterfaceSound::Disappear;
     SceneObject& body = Dialog(View(panel), 1360, 950, "Statistics");
 
     SceneObject& header = Group(body, TopStrip(22, 140, 44), "Header");
