@@ -13,9 +13,12 @@ constexpr int MenuSceneIndex = 1;
 
 } // namespace
 
-void NoxFirstScene::OnStart() {
-    // The consent form comes before the menu, and has to be understood.
+// The title card and the consent form come before the menu, and have to be understood.
+void NoxFirstScene::OnCreate() {
     Nox_STATICS::SetLanguage();
+}
+
+void NoxFirstScene::OnStart() {
     InputMobile::Load();
     NoxAdMob::Instance();
     LoadSceneSoon();

@@ -16,6 +16,7 @@ public:
     void LoadScene() const;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     Task<> LoadSceneSoon();

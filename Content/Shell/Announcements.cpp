@@ -21,6 +21,7 @@ constexpr float WhistleTime = 5;
 struct Look {
     const char* key;
     const char* icon;
+    float y; ///< Above the middle of the screen.
     Vector2 size;
     Color ground;
     Color ink;
@@ -32,7 +33,7 @@ Image& AddBand(SceneObject& root, const Look& look) {
     constexpr float SlashRoom = 150;
     const auto [width, height] = std::pair(look.size.x, look.size.y);
 
-    SceneObject& window = Ui::Group(root, Ui::Center(0, 230, width + 2 * SlashRoom, height), "Announcement");
+    SceneObject& window = Ui::Group(root, Ui::Center(0, look.y, width + 2 * SlashRoom, height), "Announcement");
     window.Add<RectMask>();
     auto& opening = window.Add<NoxUIOpenSizeDelta>();
     opening.sizeDeltaPercentModifier = {0, 1};
@@ -65,7 +66,7 @@ Image& Announce(SceneObject& root, const Look& look, float seconds) {
 
 void RegisterWhistle(const std::string& path, const char* key) {
     RegisterTemplate(path, [key](SceneObject& root) {
-        Announce(root, {key, "Whistle", {920, 140}, Theme::Raised, Theme::White, Theme::Accent}, WhistleTime);
+        Announce(root, {key, "Whistle", 30, {920, 140}, Theme::Raised, Theme::White, Theme::Accent}, WhistleTime);
     });
 }
 
@@ -73,7 +74,8 @@ void RegisterWhistle(const std::string& path, const char* key) {
 
 void RegisterAnnouncements() {
     RegisterTemplate("Canvas_GOAL", [](SceneObject& root) {
-        Image& ball = Announce(root, {"Goal", "Ball", {900, 210}, Theme::Accent, Theme::Night, Theme::White}, GoalTime);
+        Image& ball =
+            Announce(root, {"Goal", "Ball", 250, {860, 190}, Theme::Accent, Theme::Night, Theme::White}, GoalTime);
         ball.Object().Add<NoxUIRotate>().axis = {0, 0, -160};
         CreateGoalRoar();
     });

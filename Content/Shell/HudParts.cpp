@@ -7,6 +7,7 @@ namespace Velmora::Content {
 namespace {
 
 SceneObject& Cap(Ui::Node parent, Ui::Box box, const std::string& name, Shape shape) {
+    box.size.x = box.size.y * (0.7F + 0.36F * name.size());
     Image& cap = Ui::Block(parent, box, Theme::White);
     cap.shape = shape;
     const TextStyle style = Theme::Sized(Theme::Strong, box.size.y * 0.66F);
@@ -24,6 +25,10 @@ SceneObject& HudArea(SceneObject& root, int order) {
     resizer.myCanvas = canvas;
     resizer.target = area.Get<RectTransform>();
     return area;
+}
+
+SceneObject& ThumbCorner(Ui::Node parent, Ui::Box corner, NoxUIDeviceHints& hints) {
+    return *hints.thumbSized.emplace_back(Ui::Group(parent, corner, "Corner"));
 }
 
 void DeviceCaps(Ui::Node parent, Ui::Box box, NoxUIDeviceHints& hints, const std::string& key,

@@ -51,8 +51,10 @@ void BuildMinimap(SceneObject& root) {
     field.fit = Image::Fit::Stretch;
     minimap.soccerField = field.rectTransform();
     // The sides differ in shape and rim too, for two shirts may be of one colour.
-    for (int slot = 0; slot < SquadSize; ++slot)
-        minimap.lstAway.emplace_back(Marker(field, 13, Shape::Rounded(2), Theme::Night));
+    for (int slot = 0; slot < SquadSize; ++slot) {
+        minimap.lstAway.emplace_back(Marker(field, 12, Shape::Rounded(1), Theme::Muted));
+        minimap.lstAway.back()->Object().SetLocalRotation(Euler(0, 0, 45));
+    }
     for (int slot = 0; slot < SquadSize; ++slot)
         minimap.lstHome.emplace_back(Marker(field, 15, Shape::Round(), Theme::White));
     minimap.ball = Marker(field, 12, Shape::Round(), Theme::Night);
@@ -65,19 +67,19 @@ void BuildMinimap(SceneObject& root) {
 
 void AddInMatchBar() {
     SceneObject& root = SceneObject::Create("In-match bar");
-    SceneObject& area = HudArea(root, Theme::Order::Hud);
     auto& bar = root.Add<NoxUICanvasGame>();
     auto& hints = root.Add<NoxUIDeviceHints>();
+    SceneObject& area = ThumbCorner(HudArea(root, Theme::Order::Hud), Ui::TopRight(40, 32, 0, 0), hints);
 
-    Button& pause = BarButton(area, Ui::TopRight(40, 32, 124, Theme::TouchTarget), "Pause");
+    Button& pause = BarButton(area, Ui::TopRight(0, 0, 124, Theme::TouchTarget), "Pause");
     Ui::Icon(pause, Ui::Center(0, 0, 44, 44), "Pause");
-    DeviceCaps(pause, Ui::Bottom(-8, -16, 84, 30), hints, "Esc", "Select");
+    DeviceCaps(pause, Ui::Bottom(-8, -20, 0, 38), hints, "Esc", "Select");
     pause.onClick.Add(bar, [&bar] { bar.pauseGame(); });
 
-    Button& camera = BarButton(area, Ui::TopRight(156, 32, 320, Theme::TouchTarget), "Camera");
+    Button& camera = BarButton(area, Ui::TopRight(116, 0, 320, Theme::TouchTarget), "Camera");
     Ui::Icon(camera, Ui::Left(34, 0, 44, 44), "Camera");
-    bar.cameraName = Ui::Value(camera, Ui::Fill(90, 14, 30, 14), {}, Theme::Sized(Theme::Action, 29));
-    DeviceCaps(camera, Ui::Bottom(-8, -16, 52, 30), hints, "C", "RB");
+    bar.cameraName = Ui::Value(camera, Ui::Fill(90, 14, 30, 14), {}, Theme::Sized(Theme::Action, 32));
+    DeviceCaps(camera, Ui::Bottom(-8, -20, 0, 38), hints, "C", "RB");
     camera.onClick.Add(bar, [&bar] { bar.nextCamera(); });
 }
 

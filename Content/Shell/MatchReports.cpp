@@ -74,7 +74,8 @@ RowLayout& Report(NoxUIMainCanvas& screen, const std::string& titleKey, bool fin
     SceneObject& root = screen.Object();
     Ui::Screen(root, Theme::Order::Menu);
     Ui::Modal(root).onCancel.Add(screen, [&screen] { screen.CustomResume(); });
-    Ui::Veil(root);
+    // Darker than most veils: the title stands where the scoreboard does.
+    Ui::Veil(root).color.a = 0.92F;
 
     SceneObject& report = Ui::Group(root, Ui::Center(0, 0, Width, 976), "Report");
     Ui::Heading(report, Ui::TopStrip(0, 80), titleKey, Theme::Sized(Theme::Title, 66));

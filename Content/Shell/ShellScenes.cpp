@@ -23,7 +23,7 @@ Canvas& TitleCard(SceneObject& root, const std::string& captionKey) {
     canvas.opaque = true;
     Ui::Backdrop(root);
     Ui::Picture(root, Ui::Center(0, 60, 1036, 294), Ui::Art("Menu/Logo"));
-    Ui::Label(root, Ui::Center(0, -150, 1200, 64), captionKey, Theme::Action, TextAlign::Center, Theme::Muted);
+    Ui::Label(root, Ui::Center(0, -270, 1200, 64), captionKey, Theme::Sized(Theme::Action, 44));
     return canvas;
 }
 

@@ -9,7 +9,7 @@
 namespace Velmora::Content {
 namespace {
 
-constexpr Color Glass = Theme::Night.WithAlpha(0.55F);
+constexpr Color Glass = Theme::Navy.WithAlpha(0.68F);
 
 struct ActionButton {
     Ref<Text> InputMobile::*label;
@@ -69,28 +69,42 @@ void AddStick(Ui::Node area, NoxUIDeviceHints& hints) {
     stick.reach = 100;
 }
 
+void AddArrowKeys(Ui::Node area, NoxUIDeviceHints& hints) {
+    constexpr float Pitch = 38;
+    constexpr std::pair<Vector2, float> PlacesAndTurns[] = {{{0, 1}, 90}, {{-1, 0}, 180}, {{0, 0}, 270}, {{1, 0}, 0}};
+    Image& card = Ui::Card(area, Ui::BottomLeft(Theme::Margin, 28, 150, 132), Glass);
+    Ui::Label(card, Ui::BottomStrip(6, 34, 8), "Move", Theme::Sized(Theme::Strong, 22));
+    for (const auto& [place, turn] : PlacesAndTurns) {
+        Image& cap = Ui::Card(card, Ui::Center(place.x * Pitch, place.y * Pitch - 4, 34, 34), Theme::White);
+        cap.shape = Shape::Rounded(6);
+        Ui::Icon(cap, Ui::Fill(6), "Right", Theme::Night).Object().SetLocalRotation(Euler(0, 0, turn));
+    }
+    hints.forKeyboard.emplace_back(card.Object());
+}
+
 void AddActionButtons(Ui::Node area, InputMobile& controls, NoxUIDeviceHints& hints) {
-    hints.buttons = Ui::Group(area, Ui::BottomRight(20, 20, 0, 0), "Buttons");
-    hints.scaleWithoutTouch = 0.68F;
+    SceneObject& corner = ThumbCorner(area, Ui::BottomRight(20, 20, 0, 0), hints);
     for (const auto& [label, key, padButton, color, centre, diameter] : ActionButtons) {
         const Ui::Box box = Ui::Center(-centre.x, centre.y, diameter, diameter);
-        Image& face = Disc(*hints.buttons, box, Glass, color.WithAlpha(0.9F), 5);
+        Image& face = Disc(corner, box, Glass, color.WithAlpha(0.9F), 5);
         MakeKey(face, key, color);
         controls.*label = Ui::Value(face, Ui::Fill(14, 30, 14, 30), {}, Theme::Sized(Theme::Strong, diameter * 0.175F));
         (controls.*label)->wrap = true;
-        DeviceCaps(face, Ui::Top(0, -16, 56, 46), hints, ToString(key), padButton);
+        DeviceCaps(face, Ui::Top(0, -16, 0, 46), hints, ToString(key), padButton);
     }
 }
 
 void AddTacticButtons(Ui::Node area, NoxUIDeviceHints& hints) {
-    Image& bar = Ui::Bar(area, Ui::TopRight(468, 32, 340, Theme::TouchTarget), Theme::Navy.WithAlpha(0.82F));
+    // Beside the in-match bar, whose corner this shares.
+    SceneObject& corner = ThumbCorner(area, Ui::TopRight(40, 32, 0, 0), hints);
+    Image& bar = Ui::Bar(corner, Ui::TopRight(428, 0, 340, Theme::TouchTarget), Theme::Navy.WithAlpha(0.82F));
     bar.shape.cornerRadius = 6;
-    Ui::Label(bar, Ui::Fill(92, 14, 92, 14), "Tactic", Theme::Sized(Theme::Action, 29));
+    Ui::Label(bar, Ui::Fill(92, 14, 92, 14), "Tactic", Theme::Sized(Theme::Action, 32));
     for (const bool up : {false, true}) {
         Image& arrow = Ui::Bar(bar, Ui::Mirrored(Ui::LeftStrip(0, 120), up), Colors::Clear);
         MakeKey(arrow, up ? Control::X : Control::Z, Theme::Blue);
         Ui::Icon(arrow, Ui::Center(0, 0, 40, 40), up ? "Right" : "Left");
-        DeviceCaps(arrow, Ui::Bottom(-8, -16, 52, 30), hints, up ? "X" : "Z", up ? "D›" : "‹D");
+        DeviceCaps(arrow, Ui::Bottom(-8, -20, 0, 38), hints, up ? "X" : "Z", "D-pad");
     }
 }
 
@@ -100,6 +114,7 @@ void BuildTouchControls(SceneObject& root) {
     SceneObject& area = HudArea(*controls.canvas, Theme::Order::TouchControls);
     auto& hints = controls.canvas->Add<NoxUIDeviceHints>();
     AddStick(area, hints);
+    AddArrowKeys(area, hints);
     AddActionButtons(area, controls, hints);
     AddTacticButtons(area, hints);
     controls.canvas->SetActive(false);

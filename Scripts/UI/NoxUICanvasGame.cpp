@@ -11,6 +11,7 @@
 namespace Velmora {
 
 void NoxUICanvasGame::OnStart() {
+    seenCameraType = CameraSystem::Current()->CurrentCameraType();
     indexCamera = 0;
     changeCamera();
 }
@@ -31,7 +32,20 @@ void NoxUICanvasGame::pauseGame() {
     NoxUICanvasPause::Open();
 }
 
+// The pad's pause panel changes the camera too.
+void NoxUICanvasGame::FollowCameraSystem() {
+    const std::string& type = CameraSystem::Current()->CurrentCameraType();
+    if (type == seenCameraType)
+        return;
+    seenCameraType = type;
+    if (const auto found = std::ranges::find(cameraTypes, type); found != cameraTypes.end()) {
+        indexCamera = static_cast<int>(found - cameraTypes.begin());
+        Nox_STATICS::updateLocalization(cameraName, type);
+    }
+}
+
 void NoxUICanvasGame::CustomUpdate() {
+    FollowCameraSystem();
     if (Devices::EventsThisFrame().empty() || FocusScope::Foremost() || MatchEngine::MatchPause::IsPaused())
         return;
     if (Devices::WasPressedThisFrame(Control::C) || Devices::WasPressedThisFrame(Control::RightShoulder))

@@ -23,6 +23,9 @@ public:
 
 private:
     void OnStart() override;
+    void FollowCameraSystem();
+
+    std::string seenCameraType;
 };
 
 } // namespace Velmora

@@ -36,8 +36,8 @@ void NoxUIDeviceHints::Show(Hands hands) {
     SetActive(forTouch, hands == Hands::Touch);
     SetActive(forKeyboard, hands == Hands::Keyboard);
     SetActive(forGamepad, hands == Hands::Gamepad);
-    if (buttons)
-        buttons->SetLocalScale(Vector3(hands == Hands::Touch ? 1 : scaleWithoutTouch));
+    for (const Ref<SceneObject>& controls : thumbSized)
+        controls->SetLocalScale(Vector3(hands == Hands::Touch ? 1 : scaleWithoutTouch));
 }
 
 } // namespace Velmora

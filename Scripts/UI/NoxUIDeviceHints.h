@@ -13,9 +13,9 @@ public:
     std::vector<Ref<SceneObject>> forTouch;
     std::vector<Ref<SceneObject>> forKeyboard;
     std::vector<Ref<SceneObject>> forGamepad;
-    /// Drawn smaller while no thumb needs it; may be empty.
-    Ref<SceneObject> buttons;
-    float scaleWithoutTouch = 1;
+    /// Drawn smaller while no thumb needs them.
+    std::vector<Ref<SceneObject>> thumbSized;
+    float scaleWithoutTouch = 0.7F;
 
 private:
     enum class Hands { Touch, Keyboard, Gamepad };

@@ -46,7 +46,7 @@ protected:
         return adverts;
     }
 
-    static bool BannerShows() { return Scenes::FindObject("Limbrio") != nullptr; }
+    static bool BannerShows() { return Scenes::FindObject("Fizzaloo") != nullptr; }
 };
 
 TEST_F(AdvertTest, DecliningIsRememberedAndLeavesTheGameWholeWithoutAdverts) {
@@ -117,7 +117,7 @@ TEST_F(AdvertTest, ClosingAnInterstitialLoadsTheNext) {
         RunFrames(3);
         EXPECT_EQ(FocusScope::Foremost(), nullptr);
     }
-    EXPECT_THAT(shown, ElementsAre("Aerovane", "Tarvex", "Limbrio"));
+    EXPECT_THAT(shown, ElementsAre("Quorvia", "Strydeko", "Fizzaloo"));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

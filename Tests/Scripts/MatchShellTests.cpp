@@ -6,6 +6,7 @@
 #include "Code/Input/InputListener.h"
 #include "Code/Input/InputMobile.h"
 #include "Code/MatchEngine/Ball/Ball.h"
+#include "Code/MatchEngine/Camera/CameraSystem.h"
 #include "Code/MatchEngine/GameTeam.h"
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Code/MatchEngine/MatchManager.h"
@@ -21,6 +22,7 @@
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Text.h"
 #include "Scripts/NoxBrenicMenuInjector.h"
+#include "Scripts/UI/NoxUICanvasGame.h"
 #include "Scripts/UI/NoxUIMatchStatistics.h"
 #include "Scripts/UI/NoxUIMinimap.h"
 #include "Scripts/UI/NoxUIScorePainel.h"
@@ -169,6 +171,33 @@ TEST_F(MatchShellTest, WithOneNationOnBothSidesLabelsAndCardsFollowTheUsersSide)
     stage.RunFrame();
     EXPECT_EQ(minimap.playerRight.textNumber->text(), "9");
     EXPECT_FALSE(minimap.playerLeft.player->IsActive());
+}
+
+TEST_F(MatchShellTest, TheCameraCycleGoesOnFromWhicheverCameraIsInUse) {
+    StartMatch();
+    CameraSystem& cameras = *CameraSystem::Current();
+    Text& label = *Scenes::Find<NoxUICanvasGame>()->cameraName;
+    EXPECT_EQ(cameras.CurrentCameraType(), "Broadcast");
+    Tap(Control::C);
+    EXPECT_EQ(cameras.CurrentCameraType(), "Stadium");
+
+    cameras.SwitchCamera("StadiumHigh");
+    stage.RunFor(0.1F);
+    EXPECT_EQ(label.text(), "High Stand");
+    Tap(Control::RightShoulder, Device::Gamepad());
+    EXPECT_EQ(cameras.CurrentCameraType(), "Broadcast");
+}
+
+TEST_F(MatchShellTest, TheCrowdIsCalmInMidfieldAndWildAtEitherEnd) {
+    StartMatch();
+    const auto excitementAt = [this](float x) {
+        match->PlaceBall({x, 0, 30});
+        stage.RunFrame();
+        return shell->excitement;
+    };
+    EXPECT_NEAR(excitementAt(match->CentreSpot().x), 0, 0.01F);
+    EXPECT_EQ(excitementAt(2), 1);
+    EXPECT_EQ(excitementAt(match->fieldEndX - 2.0F), 1);
 }
 
 TEST_F(MatchShellTest, OneThumbSteersWhileTheOtherShoots) {

@@ -1,5 +1,6 @@
 #include "Tools/ScreenTour/Tour.h"
 
+#include "Platform/Backends/Headless/HeadlessHost.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Services/Localization.h"
 #include "Platform/Services/StoredSettings.h"
@@ -24,6 +25,8 @@ NoxUICanvasMainMenu* Menu() {
 } // namespace
 
 void Tour::Launch() {
+    // The consent form comes before any choice, in the system's language.
+    stage.runtime.Install<HostSystem, HeadlessHost>().language = SystemLanguageOf(options.language, "CN");
     stage.RunFrame();
     Picture("title");
     stage.Await("the menu", [] { return Menu() != nullptr; });
@@ -37,6 +40,7 @@ void Tour::GiveConsent() {
 }
 
 void Tour::ChooseLanguage() {
+    hands.Press(options.language == "en" ? "FRENCH" : "ENGLISH");
     hands.Press(EnumName(Nox_STATICS::GetEnumFromLocaleCode(options.language)));
     SettledPicture("language");
     Expect(Localization::SelectedLocale().code == options.language, "the language is selected");

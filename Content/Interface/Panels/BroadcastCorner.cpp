@@ -6,6 +6,7 @@
 #include "Content/Interface/Panels/PanelBuilders.h"
 #include "Content/Interface/Panels/PanelKit.h"
 #include "Content/Interface/Panels/TeamBadges.h"
+#include "Content/Shell/HudParts.h"
 
 namespace Velmora::Content {
 
@@ -154,8 +155,7 @@ void AddLiveStatistics(Node corner) {
 } // namespace
 
 void AddBroadcastCorner(SceneObject& set) {
-    Canvas& canvas = Ui::Screen(set.AddChild("Broadcast"), Theme::Order::Hud);
-    SceneObject& area = Group(canvas, Fill(), "BelowBanner");
+    SceneObject& area = HudArea(set.AddChild("Broadcast"), Theme::Order::Hud);
     SceneObject& corner = Group(area, TopLeft(Theme::Margin, 32, TeamsLeft + TeamsWidth, 280), "Corner");
     AddTacticIndicators(corner);
     AddLiveStatistics(corner);
