@@ -2,29 +2,21 @@
 
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Code/MatchEngine/MatchManager.h"
-#include "Code/UI/GamepadInput/SnapManager.h"
 #include "Code/UI/MatchThemes/UpcomingMatchPanel.h"
 #include "Code/UI/Panels/MainMenuPanel.h"
-#include "Content/Content.h"
 #include "Content/Scenes/LastingRoot.h"
-#include "Platform/Backends/Headless/HeadlessPlatform.h"
-#include "Platform/Input/Devices.h"
-#include "Platform/Widgets/CanvasGroup.h"
-#include "Platform/Widgets/Text.h"
-#include "Tests/Support/RuntimeFixture.h"
+#include "Tests/Support/InterfaceFixture.h"
 
 namespace Velmora::Testing {
 
 /// The real interface sets on the lasting root, without the shell's menu in front of them.
-class PanelsFixture : public RuntimeFixture {
+class PanelsFixture : public InterfaceFixture {
 protected:
     using MainMenuPanel = UI::Panels::MainMenuPanel;
     using UpcomingMatchPanel = UI::MatchThemes::UpcomingMatchPanel;
 
     PanelsFixture() {
-        InstallHeadlessPlatform(runtime);
         runtime.drawing = false;
-        Content::RegisterAll();
         Scenes::Register("SCENE_MATCH_START_2", [] {});
     }
 
@@ -83,8 +75,7 @@ protected:
     void Click(std::string_view name, std::string_view part = {}) {
         const Ref<SceneObject> object = Scenes::FindObject(name);
         const Ref<SceneObject> target = part.empty() ? object.Get() : object->FindChild(part);
-        Devices::Push({Device::Mouse(), Control::Position, PlacementOf(*target).ScreenBounds().Center()});
-        Devices::Tap(Device::Mouse(), Control::Press);
+        ClickAt(CenterOf(*target));
         RunFor(0.3F);
     }
 

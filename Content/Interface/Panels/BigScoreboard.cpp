@@ -16,7 +16,7 @@ constexpr const char* ScorerRowPath = "Interface/ScorerRow";
 constexpr float BoardWidth = 1120;
 constexpr float BoardHeight = 96;
 constexpr float ScoreWidth = 260;
-constexpr float RowWidth = 320;
+constexpr float RowWidth = 296;
 constexpr float RowHeight = 40;
 constexpr float RowSpacing = 4;
 /// The latest goals of a side that has scored more push the earliest out at the top.
@@ -50,19 +50,21 @@ struct BoardEnd {
 };
 
 BoardEnd TeamEnd(Node board, bool away) {
-    constexpr float Width = (BoardWidth - ScoreWidth) / 2 + BoardHeight * Theme::Slant;
-    Image& plate = Bar(board, Mirrored(LeftStrip(0, Width), away), Theme::Raised.WithAlpha(0.97F));
+    // Its outer end lies behind the crest.
+    constexpr float Inset = 44;
+    constexpr float Width = (BoardWidth - ScoreWidth) / 2 + BoardHeight * Theme::Slant - Inset;
+    Image& plate = Bar(board, Mirrored(LeftStrip(Inset, Width), away), Theme::Raised.WithAlpha(0.97F));
     plate.gradientTo = Theme::Navy.WithAlpha(0.97F);
-    Text& name = Value(plate, Mirrored(Fill(124, 12, 36, 12), away), {}, Theme::Sized(Theme::Title, 42));
+    Text& name = Value(plate, Mirrored(Fill(88, 12, 34, 12), away), {}, Theme::Sized(Theme::Title, 42));
 
     // Both lists hang from the board's middle, so that they can change places at half time.
-    const float listX = (ScoreWidth + RowWidth) / 2 - 8;
+    const float listX = (ScoreWidth + RowWidth) / 2 - 20;
     const float listHeight = RowsShown * (RowHeight + RowSpacing);
     RowLayout& list =
-        Column(board, Bottom((away ? listX : -listX) + 14, BoardHeight + 6, RowWidth, listHeight), RowSpacing);
+        Column(board, Bottom((away ? listX : -listX) + 8, BoardHeight + 6, RowWidth, listHeight), RowSpacing);
     list.alignment = 1;
     list.Object().Add<RectMask>();
-    return {Picture(plate, Mirrored(Left(-26, 0, 156, 156), away)), name, list.Object()};
+    return {Picture(plate, Mirrored(Left(-26 - Inset, 0, 156, 156), away)), name, list.Object()};
 }
 
 } // namespace
@@ -88,13 +90,13 @@ void AddBigScorePanel(SceneObject& set) {
     panel.awayTeamName = away.name;
     panel.awayScorerHolder = away.scorers;
 
-    Image& score = Bar(board, Center(0, 0, ScoreWidth, BoardHeight), Theme::Accent);
+    Image& score = ScoreTile(board, Center(0, 0, ScoreWidth, BoardHeight));
     const TextStyle figures{.size = 68, .bold = true};
-    Bar(score, Center(0, 0, 15, 54), Theme::Night.WithAlpha(0.5F));
+
     panel.homeScoreText = Value(score, LeftStrip(24, 94), {}, figures, TextAlign::Center, Theme::Night);
     panel.awayScoreText = Value(score, RightStrip(24, 94), {}, figures, TextAlign::Center, Theme::Night);
 
-    Image& clock = Bar(board, Bottom(-15, -44, 160, 40), Theme::White);
+    Image& clock = Bar(board, Bottom(-14, -40, 160, 40), Theme::White);
     panel.timeCounter =
         Value(clock, Fill(12, 0, 12, 0), {}, Theme::Sized(figures, 27), TextAlign::Center, Theme::Night);
 }

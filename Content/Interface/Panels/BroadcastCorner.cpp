@@ -24,10 +24,9 @@ constexpr float Lean = BoardHeight * Theme::Slant;
 constexpr float ClockWidth = 142;
 constexpr float TeamWidth = 292;
 constexpr float ScoreWidth = 150;
-constexpr float TeamsLeft = ClockWidth - Lean + 4;
+constexpr float TeamsLeft = ClockWidth - Lean;
 constexpr float TeamsWidth = 2 * (TeamWidth - Lean) + ScoreWidth;
 constexpr float TacticHeight = 48;
-constexpr Color Glass = Theme::Navy.WithAlpha(0.94F);
 
 constexpr TextStyle TeamName = Theme::Sized(Theme::Action, 27);
 constexpr TextStyle Figures{.size = 40, .bold = true};
@@ -39,8 +38,8 @@ struct ScoreboardEnd {
 };
 
 ScoreboardEnd TeamTile(Node teams, bool away) {
-    Image& tile = Bar(teams, Mirrored(LeftStrip(0, TeamWidth), away), Theme::Raised.WithAlpha(0.96F));
-    tile.gradientTo = Glass;
+    Image& tile = Bar(teams, Mirrored(LeftStrip(0, TeamWidth), away), Theme::Raised);
+    tile.gradientTo = Theme::Navy;
     return {Bar(tile, Mirrored(LeftStrip(0, 26), away), Theme::White), Flag(tile, Mirrored(Left(34, 0, 48, 36), away)),
             Value(tile, Mirrored(Fill(90, 8, 20, 8), away), {}, TeamName)};
 }
@@ -61,8 +60,7 @@ void AddLiveScoreboard(Node corner) {
     panel.awayTeamFlag = away.flag;
     panel.awayTeamName = away.name;
 
-    Image& score = Bar(teams, Center(0, 0, ScoreWidth, BoardHeight), Theme::Accent);
-    Bar(score, Center(0, 0, 9, 32), Theme::Night.WithAlpha(0.5F));
+    Image& score = ScoreTile(teams, Center(0, 0, ScoreWidth, BoardHeight));
     panel.homeScoreText = Value(score, LeftStrip(14, 54), {}, Figures, TextAlign::Center, Theme::Night);
     panel.awayScoreText = Value(score, RightStrip(14, 54), {}, Figures, TextAlign::Center, Theme::Night);
 }
@@ -86,19 +84,19 @@ void AddTacticScale(TacticPresenter& presenter, Node tile) {
 }
 
 TacticPresenter& TacticIndicator(Node row, bool away) {
-    const Box box = Mirrored(LeftStrip(0, TeamWidth), away);
+    const Box box = Mirrored(LeftStrip(0, TeamWidth - 2), away);
     auto& presenter = FadingPanel<TacticPresenter>(row, box, away ? "AwayTactic" : "HomeTactic");
-    Image& tile = Bar(Sliding(presenter, Fill(), {0, 12}), Fill(0, 0, 2, 0), Glass);
+    Image& tile = Bar(Sliding(presenter, Fill(), {0, 12}), Fill(), Theme::Night);
     AddTacticScale(presenter, tile);
 
-    auto& caption = FadingPanel<UI::Panel>(tile, Fill(18, 0, 14, 15), "Caption");
+    auto& caption = FadingPanel<UI::Panel>(tile, Fill(18, 2, 14, 15), "Caption");
     presenter.tacticTextPanel = caption;
     presenter.tacticText = Translated(Value(View(caption), Fill(), {}, Theme::Sized(Theme::Caption, 21)));
     return presenter;
 }
 
 void AddTacticIndicators(Node corner) {
-    const Box belowTeams = TopLeft(TeamsLeft - Lean + 2, BoardHeight + 4, TeamsWidth, TacticHeight);
+    const Box belowTeams = TopLeft(TeamsLeft - TacticHeight * Theme::Slant, BoardHeight, TeamsWidth - 2, TacticHeight);
     auto& tactics = FadingPanel<TeamTacticsUI>(corner, belowTeams, "TeamTacticsUI");
     // The indicators must be running when a side picks its first tactic, which may be before the panel opens.
     View(tactics).SetActive(true);
@@ -109,7 +107,7 @@ void AddTacticIndicators(Node corner) {
 
 /// It lies over the team's name, and takes its place for the statistics that are about one player.
 void AddPlayerBlock(LiveStatistics::Team& side, Node row) {
-    Image& block = Block(row, Fill(76, 0, 196, 0), Theme::Navy);
+    Image& block = Block(row, Fill(76, 4, 196, 4), Theme::Navy);
     side.faceHolder = block.Object();
     LiveStatistics::PlayerFace& face = side.generalFace;
     face.playerName = Value(block, Fill(4, 4, 128, 4), {}, Theme::Sized(Theme::Strong, 25), TextAlign::Left);
@@ -124,19 +122,21 @@ void AddPlayerBlock(LiveStatistics::Team& side, Node row) {
 
 TeamBadges::Badge StatisticRow(LiveStatistics& panel, Node card, int side) {
     constexpr float Height = 50;
-    const float top = 44 + (Height + 3) * static_cast<float>(side);
+    const float top = 40 + Height * static_cast<float>(side);
     Image& row = Bar(card, TopLeft(-(top + Height - 40) * Theme::Slant, top, 640, Height), Theme::Navy);
+    if (side == Away)
+        Bar(row, TopStrip(0, 2, 12), Theme::Blue);
     Image& flag = Flag(row, Left(24, 0, 44, 33));
     Text& name = Value(row, Fill(80, 6, 204, 6), {}, Theme::Sized(TeamName, 25), TextAlign::Left);
     AddPlayerBlock(panel.sides[side], row);
-    panel.sides[side].stats = Value(Bar(row, RightStrip(0, 188), Theme::White), Fill(18, 4, 18, 4), {},
-                                    Theme::Sized(Figures, 28), TextAlign::Center, Theme::Night);
+    panel.sides[side].stats = Value(Bar(row, RightStrip(0, 188), side == Home ? Theme::White : Color::Hex(0xDCE5FA)),
+                                    Fill(18, 4, 18, 4), {}, Theme::Sized(Figures, 28), TextAlign::Center, Theme::Night);
     return {.flag = flag, .name = name};
 }
 
 void AddLiveStatistics(Node corner) {
     auto& panel =
-        FadingPanel<LiveStatistics>(corner, TopLeft(22, BoardHeight + TacticHeight + 12, 640, 148), "LiveStatistics");
+        FadingPanel<LiveStatistics>(corner, TopLeft(22, BoardHeight + TacticHeight + 10, 640, 148), "LiveStatistics");
     SceneObject& card = Sliding(panel, Fill(), {-60, 0});
     Image& title = Bar(card, TopLeft(0, 0, 380, 40), Theme::Accent);
     panel.infoText =

@@ -23,7 +23,7 @@ TeamSelectionTeam& TeamPicker(Node page, bool away) {
     Label(Bar(card, Top(0, -24, 280, 52), Theme::Blue), Fill(24, 4, 24, 4), away ? "Away" : "Home", Theme::Caption);
 
     auto& picker = card.Object().Add<TeamSelectionTeam>();
-    picker.teamLogoImage = Crest(card, Top(0, 64, 340, 340));
+    picker.teamLogoImage = Picture(card, Top(0, 64, 340, 340));
     picker.selector = Arrows(card, TopStrip(186, Theme::TouchTarget, 28), "Selector");
     picker.teamNameText = Value(card, TopStrip(420, 88, 40), {}, Theme::Title);
 
@@ -63,7 +63,7 @@ UI::Panel& SettingsPage(MainMenuPanel& menu) {
 void Tab(Node bar, Box box, const std::string& key) {
     constexpr float Seconds = 0.15F;
     Image& face = ButtonFace(bar, box, key);
-    face.color = Theme::Navy;
+    face.color = Theme::Raised;
     face.gradientTo.reset();
 
     Image& lit = ButtonFace(face, Fill(), key);

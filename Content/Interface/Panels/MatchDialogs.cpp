@@ -17,7 +17,7 @@ namespace {
 
 MatchStatisticsTeam& TeamHeader(Node header, Node score, bool away) {
     auto& team = Group(header, Mirrored(LeftStrip(0, 500), away), "Team").Add<MatchStatisticsTeam>();
-    team.teamLogoImages = {Crest(team, Mirrored(Left(-10, 0, 140, 140), away))};
+    team.teamLogoImages = {Picture(team, Mirrored(Left(-10, 0, 140, 140), away))};
     team.teamNameTexts = {Value(team, Mirrored(TopLeft(140, 12, 350, 64), away), {}, Theme::Sized(Theme::Title, 46),
                                 away ? TextAlign::Right : TextAlign::Left)};
     team.scoreTexts = {Value(score, Mirrored(LeftStrip(22, 84), away), {}, {.size = 64, .bold = true},
@@ -78,8 +78,7 @@ void AddStatisticsPanel(SceneObject& set) {
     SceneObject& body = Dialog(View(panel), 1360, 950, "Statistics");
 
     SceneObject& header = Group(body, TopStrip(22, 140, 44), "Header");
-    Image& score = Bar(header, Center(0, 0, 236, 92), Theme::Accent);
-    Bar(score, Center(0, 0, 15, 52), Theme::Night.WithAlpha(0.5F));
+    Image& score = ScoreTile(header, Center(0, 0, 236, 92));
     panel.homeTeam = TeamHeader(header, score, false);
     panel.awayTeam = TeamHeader(header, score, true);
     AddFigures(panel, Column(body, Fill(44, 182, 44, 160), 5));
@@ -94,7 +93,7 @@ void AddStatisticsPanel(SceneObject& set) {
     // Opening took the controls away from the match.
     panel.DisappearEvent.Add(GameInput::SwitchToMatchEngine);
     Modal(View(panel)).onCancel.Add(close);
-    Navigable(panel, Layer::Statistics, {panel.quitMatchButton, closeButton});
+    Navigable(panel, Layer::Statistics, {closeButton});
 }
 
 } // namespace Velmora::Content

@@ -47,6 +47,12 @@ SceneObject& Sliding(const UI::Panel& panel, Box box, Vector2 from) {
 }
 
 void Navigable(UI::Panel& panel, Layer layer, std::vector<Ref<SceneObject>> firstTargets) {
+    // An element that was pointed at when the panel last closed was never told that the cursor had gone.
+    panel.OnAppearingEvent.Add([&panel] {
+        for (UI::InteractiveUIElement* element : panel.Object().GetAllInChildren<UI::InteractiveUIElement>())
+            element->PointerExit();
+    });
+
     auto& snapLayer = panel.Object().Add<UI::GamepadInput::SnapLayer>();
     snapLayer.layer = static_cast<std::uint8_t>(layer);
     snapLayer.snapAtAppears = std::move(firstTargets);
@@ -93,8 +99,11 @@ Stepper StepperRow(Node parent, Box box, const std::string& key, const std::stri
     Icon(card, Left(30, 0, 48, 48), icon, Theme::Accent);
     Label(card, Fill(100, 16, ChoiceWidth + 36, 16), key, Theme::Strong, TextAlign::Left);
 
-    UI::Selector& selector = Arrows(card, Right(18, 0, ChoiceWidth, Theme::TouchTarget), key);
-    Image& well = Bar(selector, Fill(ArrowWidth - 14, 0, ArrowWidth - 14, 0), Theme::Night.WithAlpha(0.6F));
+    // Side by side, because the gamepad's cursor goes to whatever is nearest.
+    constexpr float ArrowsWidth = 2 * ArrowWidth - 14;
+    SceneObject& choice = Group(card, Right(18, 0, ChoiceWidth, Theme::TouchTarget), "Choice");
+    Image& well = Bar(choice, Fill(0, 0, ArrowsWidth - 14, 0), Theme::Night.WithAlpha(0.6F));
+    UI::Selector& selector = Arrows(choice, RightStrip(0, ArrowsWidth), key);
     return {selector, Translated(Value(well, Fill(28, 12, 28, 12), {}, Theme::Sized(Theme::Action, 36)))};
 }
 
@@ -117,13 +126,15 @@ RatingBar Rating(Node parent, Box box, bool mirrored) {
     return {filler, figure};
 }
 
-Image& Crest(Node parent, Box box) {
-    return Picture(parent, box);
-}
-
 void Versus(Node parent, Box box) {
     Value(Bar(parent, box, Theme::Accent), Fill(14, 0, 14, 0), "VS", Theme::Sized(Theme::Display, box.size.y * 0.58F),
           TextAlign::Center, Theme::Night);
+}
+
+Image& ScoreTile(Node parent, Box box) {
+    Image& tile = Bar(parent, box, Theme::Accent);
+    Bar(tile, Center(0, 0, box.size.y * 0.26F, box.size.y * 0.085F), Theme::Night);
+    return tile;
 }
 
 void Spinner(Node parent, Box box) {

@@ -62,7 +62,7 @@ struct Stepper {
     Text& value;
 };
 
-/// A card with a caption and a choice between two arrows; 120 high suits it. Its object is named after the key.
+/// A card with a caption, a choice and its two arrows; 120 high suits it. Its object is named after the key.
 Stepper StepperRow(Node parent, Box box, const std::string& key, const std::string& icon);
 
 struct RatingBar {
@@ -73,10 +73,10 @@ struct RatingBar {
 /// A team's overall rating as a figure and a bar.
 RatingBar Rating(Node parent, Box box, bool mirrored = false);
 
-/// An image for a crest that comes as a material.
-Image& Crest(Node parent, Box box);
 /// "VS" on a slanted tile.
 void Versus(Node parent, Box box);
+/// A slanted tile with a dash in its middle, for a score.
+Image& ScoreTile(Node parent, Box box);
 /// A ring of dots that turns in real time.
 void Spinner(Node parent, Box box);
 /// Shows the translation of whatever code writes into the text, where the string table has one.

@@ -68,7 +68,7 @@ TeamVisual& TeamBlock(Node stage, UpcomingMatchPanel& panel, int side) {
     const bool away = side == Away;
     Image& card = Panel(stage, Mirrored(LeftStrip(0, 780), away));
     auto& team = card.Object().Add<TeamVisual>();
-    team.logoImage = Crest(card, Mirrored(TopLeft(20, 22, 160, 160), away));
+    team.logoImage = Picture(card, Mirrored(TopLeft(20, 22, 160, 160), away));
     team.nameText = Value(card, Mirrored(TopLeft(192, 36, 404, 72), away), {}, Theme::Sized(Theme::Title, 52),
                           away ? TextAlign::Right : TextAlign::Left);
 
@@ -81,9 +81,9 @@ TeamVisual& TeamBlock(Node stage, UpcomingMatchPanel& panel, int side) {
 }
 
 void DifficultyNote(UpcomingMatchPanel& panel) {
-    Image& note = Bar(View(panel), TopRight(Theme::Margin, 44, 520, 56), Theme::Navy);
-    Label(note, LeftStrip(28, 230), "Difficulty", Theme::Caption, TextAlign::Left, Theme::Muted);
-    panel.difficultyText = Translated(Value(note, RightStrip(28, 224), {}, Theme::Caption, TextAlign::Right));
+    Image& note = Bar(View(panel), TopRight(Theme::Margin, 44, 440, 56), Theme::Raised);
+    Label(note, LeftStrip(28, 184), "Difficulty", Theme::Caption, TextAlign::Left, Theme::Muted);
+    panel.difficultyText = Translated(Value(note, RightStrip(28, 188), {}, Theme::Caption, TextAlign::Right));
     panel.OnAppearingEvent.Add(
         [&panel] { panel.difficultyText->SetText(ToString(UI::Panels::MatchSettingsPanel::AILEVEL())); });
 }

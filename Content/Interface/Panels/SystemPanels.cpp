@@ -18,6 +18,7 @@ UI::BigLoadingPanel& LoadingScreen(SceneObject& set) {
     panel.appearAnimation[0].StartingAlpha = 1;
     panel.disappearAnimation = {Fade(*panel.canvasGroup, 0, 0.45F)};
 
+    Modal(View(panel));
     Backdrop(View(panel));
     Image& footer = Block(View(panel), BottomStrip(0, 220), Theme::Night.WithAlpha(0));
     footer.gradientTo = Theme::Night.WithAlpha(0.9F);
@@ -34,17 +35,17 @@ TeamBadges::Badge Contender(Node stage, bool away) {
     plate.gradientTo = Theme::Raised.WithAlpha(0.95F);
     Bar(half, Bottom(-15, 10, 696, 6), Theme::Accent);
     Image& flag = Flag(plate, Mirrored(Left(48, 0, 104, 78), away));
-    return {flag, crest, Value(plate, Mirrored(Fill(172, 16, 40, 16), away), {}, Theme::Title)};
+    return {flag, crest, Translated(Value(plate, Mirrored(Fill(172, 16, 40, 16), away), {}, Theme::Title))};
 }
 
 } // namespace
 
 void AddLoadingPanel(SceneObject& set) {
     auto& panel = ScreenPanel<UI::LoadingPanel>(set, "LoadingPanel", Theme::Order::Loading);
-    Veil(View(panel));
+    Backdrop(View(panel)).color = Color::Hex(0x7080A8);
     Spinner(View(panel), Center(0, 40, 140, 140));
 
-    Image& box = Bar(View(panel), Center(0, -110, 720, 84), Theme::Raised);
+    Image& box = Bar(View(panel), Center(0, -110, 720, 84), Theme::Navy);
     Bar(box, LeftStrip(0, 32), Theme::Accent);
     panel.infoPanel = box.Object();
     panel.loadingText = Translated(Value(box, Fill(52, 10, 40, 10), {}, Theme::Action));

@@ -12,7 +12,7 @@ void Show(const TeamBadges::Badge& badge, const TeamEntry& team) {
     if (badge.crest)
         badge.crest->sprite = Resources::Load<Sprite>(team.TeamLogo->teamLogo.path);
     if (badge.name)
-        badge.name->SetText(team.TeamName);
+        badge.name->SetText(Nox_STATICS::getTeamName(team.team));
 }
 
 } // namespace

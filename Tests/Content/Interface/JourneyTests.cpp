@@ -4,7 +4,7 @@
 #include "Code/MatchEngine/MatchPause.h"
 #include "Code/MatchEngine/Statistics/UI/MatchStatistics.h"
 #include "Code/MatchEngine/UI/MatchPausePanel.h"
-#include "Code/UI/Panels/BigLoadingPanel.h"
+#include "Code/UI/GamepadInput/SnapManager.h"
 #include "Code/UI/Panels/ErrorPanel.h"
 #include "Code/UI/Panels/MatchSettingsPanel.h"
 #include "Platform/Core/Time.h"
@@ -32,6 +32,8 @@ protected:
     }
 
     static const MatchEngine::MatchDetails& Match() { return *MatchManager::CurrentMatchDetails(); }
+
+    static const UI::GamepadInput::ISnappable* Pointed() { return UI::GamepadInput::SnapManager::Current()->Pointed(); }
 
     static void ExpectInControlOfTheMatch() {
         EXPECT_FALSE(MatchPause::IsPaused());
@@ -111,10 +113,7 @@ TEST_F(Journey, AGamepadAloneLeadsFromTheMenuThroughAMatchIntoAnother) {
     Press({ButtonEast});
     ExpectInControlOfTheMatch();
 
-    Press({Start, DpadLeft});
-    while (NameOf(UI::GamepadInput::SnapManager::Current()->Pointed()) == "Left" && Time::Now() < 60)
-        Press({DpadDown});
-    Press({ButtonSouth});
+    Press({Start, DpadLeft, ButtonSouth});
     ExpectBackInTheMenu();
     Press({ButtonWest});
     AwaitPanel<UpcomingMatchPanel>();
@@ -153,10 +152,12 @@ TEST_F(Journey, TheStatisticsPanelLetsTheMatchBeLeftOnlyAfterTheFinalWhistle) {
     EXPECT_EQ(statistics.cornersCountText[1]->text(), "0");
 
     EventManager::Trigger(MatchEngine::FinalWhistleEvent(Match().homeTeam, Match().awayTeam));
-    Press({ButtonSouth});
+    RunFor(0.2F);
+    Press({DpadRight, ButtonSouth});
     ExpectBackInTheMenu();
+    EXPECT_FALSE(Pointed()) << "the menu lies behind the loading screen";
     RunFor(1);
-    EXPECT_FALSE(The<UI::BigLoadingPanel>().IsActive());
+    EXPECT_TRUE(Pointed());
 }
 
 TEST_F(Journey, AnErrorHoldsTheInputUntilItIsClosed) {
