@@ -75,6 +75,13 @@ TEST_F(CameraSystemTest, EveryCameraKeepsTheBallWellInsideThePictureAllOverThePi
             }
 }
 
+TEST_F(CameraSystemTest, ABallOnTheNearTouchlineIsAboveTheMinimap) {
+    for (const char* camera : {"Broadcast", "Stadium", "Tele", "StadiumHigh"}) {
+        CutTo(camera, {42, 0, 0});
+        EXPECT_GT(InPicture({42, 0, 0}).y, 0.26F) << camera;
+    }
+}
+
 TEST_F(CameraSystemTest, TheBroadcastCameraShowsAFootballerAtAboutATwelfthOfThePicture) {
     for (const Vector3 feet : {Vector3{42, 0, 2}, {42, 0, 30}, {42, 0, 58}, {8, 0, 30}, {80, 0, 5}}) {
         CutTo("Broadcast", feet);
