@@ -1,13 +1,21 @@
-// Fills the screen behind everything. Its colours follow from the fog and the sun, so one sky serves every time of day.
+// Fills the screen above the horizon, behind everything. Its colours follow from the fog and the sun, so one sky serves every time of day.
 #include "Common.glsl"
 
 varying vec3 vRay;
 
 #ifdef VERTEX
+vec3 RayThrough(vec2 screen) {
+    vec4 point = inverse(_ViewProjection) * vec4(screen, 0.9, 1.0);
+    return point.xyz / point.w - _Eye.xyz;
+}
+
 void main() {
     vec2 corner = aPosition.xy * 2.0;
-    vec4 point = inverse(_ViewProjection) * vec4(corner, 0.9, 1.0);
-    vRay = point.xyz / point.w - _Eye.xyz;
+    float bottom = RayThrough(vec2(corner.x, -1.0)).y;
+    float top = RayThrough(vec2(corner.x, 1.0)).y;
+    float horizon = -bottom / max(top - bottom, 0.0001) * 2.0 - 1.0;
+    corner.y = max(corner.y, horizon);
+    vRay = RayThrough(corner);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 #else

@@ -12,7 +12,7 @@ varying vec2 vFromCentre;
 void main() {
     vec3 world = WorldPosition();
     vFromCentre = aUv * 2.0 - 1.0;
-    gl_Position = ToClip(vec3(world.x, 0.016, world.z));
+    gl_Position = ToClip(vec3(world.x, 0.0, world.z));
 }
 #else
 void main() {

@@ -59,7 +59,7 @@ void ModelBacks(MeshBuilder& mesh) {
 void ModelShade(MeshBuilder& mesh) {
     ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward) {
         mesh.AddSurface(1, 2, [&](float u, float v) {
-            const Vector3 position = Lerp(left, right, u) + inward * (ShadeReach * v * v) + Axis::Up * 0.02F;
+            const Vector3 position = Lerp(left, right, u) + inward * (ShadeReach * v * v);
             return Vertex{position, Axis::Up, {}, Color::Hex(0x001008, 0.45F * (1 - v))};
         });
     });

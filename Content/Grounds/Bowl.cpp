@@ -13,11 +13,10 @@ constexpr float LaneWidth = 1.05F;
 
 void ModelLanes(MeshBuilder& mesh, const Perimeter& rim) {
     constexpr float Reach = 0.35F;
-    constexpr float Lift = 0.012F;
     const Color paint = Colors::White.WithAlpha(0.75F);
     for (int line = 0; line <= Lanes; ++line) {
         const float outward = -0.7F - LaneWidth * static_cast<float>(line);
-        Sweep(mesh, rim, {{outward + Reach, Lift}, paint, Reach}, {{outward - Reach, Lift}, paint, -Reach});
+        Sweep(mesh, rim, {{outward + Reach, 0}, paint, Reach}, {{outward - Reach, 0}, paint, -Reach});
     }
 }
 

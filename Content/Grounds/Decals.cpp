@@ -41,9 +41,7 @@ MaterialPtr Scuff(float opacity, int streaks) {
             return Soil.WithAlpha(opacity * body * furrow * (0.9F + Noise({u, v}, 6, 2)));
         });
     };
-    MaterialPtr material = SeeThrough("Unlit", RenderQueue::GroundDecals, std::make_shared<Texture>(paint));
-    material->depthTest = false;
-    return material;
+    return SeeThrough("Unlit", RenderQueue::GroundDecals, std::make_shared<Texture>(paint));
 }
 
 template <class T>

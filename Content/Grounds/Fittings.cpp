@@ -22,7 +22,7 @@ constexpr float StaffCardSize = 1.9F;
 
 MaterialPtr Groundwork() {
     MaterialPtr material = Solid("Earth", GrassGrain());
-    material->renderQueue = RenderQueue::Ground + 1;
+    material->renderQueue = RenderQueue::Ground - 1;
     return material;
 }
 
@@ -93,9 +93,9 @@ void ModelHills(MeshBuilder& mesh, Color land, Color hills, float height) {
     constexpr float Furthest = 380;
     const std::uint32_t first = mesh.VertexCount();
     mesh.AddSurface(120, 5, [&](float u, float v) {
-        const float ridge = 1 - std::abs(Noise({u, v * 0.2F}, 14, 3)) * 1.7F;
+        const float ridge = std::max(1 - std::abs(Noise({u, v * 0.2F}, 14, 3)) * 1.7F, 0.1F);
         const Vector3 foot = PitchLayout::Centre + Yaw(360 * u) * Axis::Forward * Lerp(Furthest, Nearest, v);
-        return Vertex{foot + Axis::Up * (height * (1 - v) * ridge - 1), {}, {}, Lerp(hills, land, v * v)};
+        return Vertex{foot + Axis::Up * (height * (1 - v) * ridge), {}, {}, Lerp(hills, land, v * v)};
     });
     mesh.SmoothNormals(first);
 }
@@ -109,7 +109,7 @@ void AddApron(SceneObject& ground, const Perimeter& rim, Color color) {
             const Vector3 outer = rim[RoundToInt(u * static_cast<float>(rim.size() - 1))].foot;
             // It runs a little way under the turf, so that no crack opens at the corners.
             const Vector2 inner = glm::clamp(Vector2(outer.x, outer.z), turf.min + 1.5F, turf.max - 1.5F);
-            const Vector3 position = Lerp(outer, {inner.x, 0, inner.y}, v * v) - Axis::Up * 0.02F;
+            const Vector3 position = Lerp(outer, {inner.x, 0, inner.y}, v * v);
             return Vertex{position, Axis::Up, {}, color.Scaled(v > 0 ? 1 : 0.78F)};
         });
     });
@@ -151,10 +151,8 @@ void AddFloodlightMast(SceneObject& ground, Vector3 lamps, float size) {
 void AddLandscape(SceneObject& ground, const Perimeter& rim, float fromOutward, Color land, Color hills, float height) {
     AddScenery(ground, "Land", Groundwork(), [=](MeshBuilder& mesh) {
         constexpr std::array Rings{0.0F, 12.0F, 30.0F, 70.0F, 170.0F};
-        constexpr float Level = -0.02F;
         for (std::size_t ring = 0; ring + 1 < Rings.size(); ++ring)
-            Sweep(mesh, rim, {{fromOutward + Rings[ring + 1], Level}, land},
-                  {{fromOutward + Rings[ring], Level}, land});
+            Sweep(mesh, rim, {{fromOutward + Rings[ring + 1], 0}, land}, {{fromOutward + Rings[ring], 0}, land});
         for (Vertex& vertex : mesh.Data().vertices)
             vertex.color = land.Scaled(1 + 0.14F * Noise(Vector2(vertex.position.x, vertex.position.z) / 500.0F, 30));
     });

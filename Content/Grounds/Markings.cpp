@@ -9,7 +9,6 @@ namespace {
 constexpr float StripReach = 0.35F;
 constexpr float HalfLineWidth = 0.06F;
 constexpr float LongestPiece = 8;
-constexpr Vector3 Lift{0, 0.012F, 0};
 
 constexpr float CircleRadius = 8;
 constexpr float CornerRadius = 1;
@@ -20,7 +19,7 @@ constexpr Vector2 PenaltyArea{PitchLayout::PenaltyAreaDepth, PitchLayout::Penalt
 constexpr Vector2 GoalArea{PitchLayout::GoalAreaDepth, PitchLayout::GoalAreaWidth / 2};
 
 Vertex Painted(Vector3 position, float metresFromLine) {
-    return {position + Lift, Axis::Up, {0, metresFromLine}};
+    return {position, Axis::Up, {0, metresFromLine}};
 }
 
 /// Angles are yaws away from +x.

@@ -41,15 +41,15 @@ Vector2 WithinUnitCircle(RandomGenerator& random) {
 
 /// Clumps of leaves, each lit from the upper right, as the whole crown is.
 std::string DrawTree(const Species& species, RandomGenerator& random) {
-    constexpr int Clumps = 30;
+    constexpr int Clumps = 44;
     constexpr int LeavesPerClump = 26;
     constexpr float ClumpRadius = 0.085F;
     constexpr Vector2 TowardSun{0.5F, -0.86F};
     const Vector2 middle(0.5F, 0.13F + species.crown.y);
 
     std::string svg = R"(<path d="M.465 .99L.485 .5h.03L.535 .99z" fill="#45321f"/>)";
-    svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}"/>)", middle.x, middle.y, species.crown.x,
-                       species.crown.y, ToHex(species.shade));
+    svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}"/>)", middle.x, middle.y,
+                       species.crown.x * 0.85F, species.crown.y * 0.85F, ToHex(species.shade));
     for (int clump = 0; clump < Clumps; ++clump) {
         const Vector2 inCrown = WithinUnitCircle(random);
         for (int leaf = 0; leaf < LeavesPerClump; ++leaf) {

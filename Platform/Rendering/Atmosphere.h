@@ -14,7 +14,7 @@ public:
     /// The fog thickens evenly between these distances from the camera.
     float fogStart = 1000;
     float fogEnd = 2000;
-    /// Drawn behind everything by cameras that clear to the skybox.
+    /// Drawn behind everything, over the colour of the fog, by cameras that clear to the skybox.
     MaterialPtr sky;
 };
 

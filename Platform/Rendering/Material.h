@@ -9,12 +9,12 @@ enum class BlendMode { Opaque, Transparent };
 
 /// What is drawn before what. Within a queue, opaque things go near to far and transparent ones far to near.
 struct RenderQueue {
+    // Nothing lies beneath the ground, so it and what lies on it are painted first, in order, with no depth test.
+    static constexpr int Ground = 1000;
+    static constexpr int GroundDecals = 1200;
+    static constexpr int Shadows = 1400;
     static constexpr int Geometry = 2000;
-    static constexpr int Ground = 2200;
-    static constexpr int Sky = 2300;
-    /// Paint and marks that lie on the ground, under the shadows.
-    static constexpr int GroundDecals = 2400;
-    static constexpr int Shadows = 2500;
+    static constexpr int Sky = 2500;
     static constexpr int Transparent = 3000;
     static constexpr int Overlay = 4000;
 };

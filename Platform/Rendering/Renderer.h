@@ -31,7 +31,11 @@ public:
     virtual std::span<const Matrix4> SkinMatrices() const { return {}; }
 
 private:
+    friend class View;
+
     MaterialPtr ownCopy;
+    /// The quality at which a camera last considered it.
+    int seenAtQuality = -1;
 };
 
 class MeshRenderer final : public Renderer {

@@ -1,5 +1,7 @@
 #include "Platform/Rendering/View.h"
 
+#include <utility>
+
 #include "Platform/Core/FixedVector.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Rendering/Atmosphere.h"
@@ -13,8 +15,6 @@ namespace {
 
 constexpr float LentLightIntensity = 0.62F;
 constexpr Vector3 TowardLentLight{-0.4F, 0.55F, -0.73F};
-/// Keeps a shadow clear of the ground in the depth buffer, in metres.
-constexpr float ShadowLift = 0.02F;
 /// A lower light would stretch shadows without end.
 constexpr float LowestLightSine = 0.25F;
 constexpr float FaintestShadow = 0.03F;
@@ -60,7 +60,6 @@ Matrix4 Flattening(const Light& light, Vector3 point) {
     const Vector3 ray = light.type == LightType::Spot ? Normalized(point - lamp.Position()) : lamp.Forward();
     Matrix4 flattening;
     flattening[1] = Vector4(Flat(ray) / std::max(-ray.y, LowestLightSine), 0);
-    flattening[3].y = ShadowLift;
     return flattening;
 }
 
@@ -87,11 +86,15 @@ void View::Gather(const Camera& camera) {
     GatherLights(camera);
     ChooseShadowSources(atmosphere != nullptr);
 
-    for (const Renderer* renderer : Renderer::AllEnabled())
+    for (Renderer* renderer : Renderer::AllEnabled())
         if (renderer->mesh && camera.Sees(renderer->Object().layer))
             Add(*renderer);
-    if (atmosphere && atmosphere->sky && camera.clearMode == ClearMode::Skybox)
+
+    background = camera.clearMode == ClearMode::Nothing ? std::nullopt : std::optional(camera.backgroundColor);
+    if (atmosphere && atmosphere->sky && camera.clearMode == ClearMode::Skybox) {
+        background = atmosphere->fogColor;
         items.push_back({.mesh = &skyMesh, .material = atmosphere->sky.get()});
+    }
 
     std::ranges::stable_sort(items, {},
                              [](const DrawItem& item) { return std::pair(item.material->renderQueue, item.order); });
@@ -144,10 +147,12 @@ void View::ChooseShadowSources(bool hasGround) {
         shadowMaterials[i].SetFloat("_Strength", shadowSources[i].strength);
 }
 
-void View::Add(const Renderer& renderer) {
+void View::Add(Renderer& renderer) {
     const BoundingSphere bounds = WorldBounds(renderer);
+    // Drawn once even when out of sight, so that its art and shaders are made while loading rather than during play.
+    const bool isNew = std::exchange(renderer.seenAtQuality, Quality::Level()) != Quality::Level();
     int pose = -1;
-    if (IsInSight(bounds)) {
+    if (isNew || IsInSight(bounds)) {
         pose = Pose(renderer);
         const float distance = Distance(bounds.centre, eye);
         for (int submesh = 0; submesh < std::ssize(renderer.materials); ++submesh)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Rendering/Camera.h"
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Mesh.h"
@@ -35,6 +37,8 @@ public:
     /// The vertices of the skinned meshes in sight.
     std::span<const std::vector<Vertex>> Poses() const { return {poses.data(), poseCount}; }
     const Matrix4& ViewProjection() const { return viewProjection; }
+    /// What to clear the target to, if anything.
+    std::optional<Color> Background() const { return background; }
     /// The camera, light and fog values that Common.glsl declares.
     const ShaderValues& Values() const { return values; }
 
@@ -47,7 +51,7 @@ private:
     void GatherAir(const Atmosphere* atmosphere);
     void GatherLights(const Camera& camera);
     void ChooseShadowSources(bool hasGround);
-    void Add(const Renderer& renderer);
+    void Add(Renderer& renderer);
     void AddShadows(const Renderer& renderer, const BoundingSphere& bounds, int& pose);
     int Pose(const Renderer& renderer);
     bool IsInSight(const BoundingSphere& bounds) const;
@@ -55,6 +59,7 @@ private:
     Matrix4 viewProjection;
     std::array<Vector4, 6> frustum;
     Vector3 eye;
+    std::optional<Color> background;
     ShaderValues values;
     std::vector<ShadowSource> shadowSources;
     std::vector<Material> shadowMaterials;

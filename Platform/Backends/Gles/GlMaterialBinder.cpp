@@ -27,7 +27,7 @@ const GlProgram* GlMaterialBinder::Bind(const Material& material, const Matrix4&
     const bool isOpaque = material.blend == BlendMode::Opaque;
     Switch(GL_BLEND, !isOpaque);
     Switch(GL_CULL_FACE, !material.doubleSided);
-    Switch(GL_DEPTH_TEST, material.depthTest);
+    Switch(GL_DEPTH_TEST, material.depthTest && material.renderQueue >= RenderQueue::Geometry);
     glDepthMask(isOpaque);
 
     program.Use(viewProjection);

@@ -35,10 +35,6 @@ void Clear(std::optional<Color> background) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-std::optional<Color> Background(const Camera& camera) {
-    return camera.clearMode == ClearMode::Nothing ? std::nullopt : std::optional(camera.backgroundColor);
-}
-
 void CoverOnce(int mark) {
     (mark > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, mark, ~0U);
@@ -76,21 +72,20 @@ void GlesRenderDevice::BeginScreen() {
 
 void GlesRenderDevice::DrawView(const Camera& camera, const View& view) {
     if (camera.targetTexture)
-        DrawIntoTexture(camera, view);
+        DrawIntoTexture(camera.targetTexture, view);
     else
-        DrawOntoScreen(camera, view);
+        DrawOntoScreen(view);
 }
 
-void GlesRenderDevice::DrawIntoTexture(const Camera& camera, const View& view) {
-    const RenderTexture& texture = *camera.targetTexture;
-    const GlSurface& surface = binder.textures.Of(camera.targetTexture).BeginDrawing(texture);
+void GlesRenderDevice::DrawIntoTexture(const RenderTexturePtr& texture, const View& view) {
+    const GlSurface& surface = binder.textures.Of(texture).BeginDrawing(*texture);
     const int samples = Quality::Current().samples;
-    const bool isSmoothed = samples > 1 && texture.HasDepth() && camera.clearMode != ClearMode::Nothing;
+    const bool isSmoothed = samples > 1 && texture->HasDepth() && view.Background();
     if (isSmoothed)
         Fit(smoothTexture, surface.size, samples, true);
 
     Target((isSmoothed ? *smoothTexture : surface).Framebuffer(), surface.size);
-    Clear(Background(camera));
+    Clear(view.Background());
     // Upside down, which puts the picture's top at v = 0 as in every other texture.
     glFrontFace(GL_CCW);
     DrawItems(view, Compose({}, {}, {1, -1, 1}) * view.ViewProjection());
@@ -98,10 +93,10 @@ void GlesRenderDevice::DrawIntoTexture(const Camera& camera, const View& view) {
         smoothTexture->CopyTo(surface.Framebuffer(), surface.size);
 }
 
-void GlesRenderDevice::DrawOntoScreen(const Camera& camera, const View& view) {
+void GlesRenderDevice::DrawOntoScreen(const View& view) {
     Target(scene ? scene->Framebuffer() : ScreenFramebuffer, SceneSize());
     const bool isFirst = !std::exchange(isScreenTouched, true);
-    Clear(isFirst ? Background(camera).value_or(Colors::Black) : Background(camera));
+    Clear(isFirst ? view.Background().value_or(Colors::Black) : view.Background());
     glFrontFace(GL_CW);
     DrawItems(view, view.ViewProjection());
 }

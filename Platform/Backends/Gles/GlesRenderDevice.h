@@ -23,8 +23,8 @@ private:
     void Present() override { swapBuffers(); }
     Bitmap ReadScreen() override;
 
-    void DrawIntoTexture(const Camera& camera, const View& view);
-    void DrawOntoScreen(const Camera& camera, const View& view);
+    void DrawIntoTexture(const RenderTexturePtr& texture, const View& view);
+    void DrawOntoScreen(const View& view);
     void DrawItems(const View& view, const Matrix4& viewProjection);
     void CopySceneToScreen();
     void DrawOverlay(const BatchList& overlay);
@@ -40,7 +40,7 @@ private:
     /// Where the cameras draw when the quality asks for another size or more samples than the screen has.
     std::optional<GlSurface> scene;
     std::optional<GlSurface> resolvedScene;
-    /// The same for the cameras that draw into a texture at every frame.
+    /// The same for cameras that draw into a texture.
     std::optional<GlSurface> smoothTexture;
     bool isScreenTouched = false;
 };
