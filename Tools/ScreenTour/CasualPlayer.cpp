@@ -17,6 +17,7 @@ constexpr float LookInterval = 0.25F;
 constexpr float ShootingRange = 20;
 constexpr float TacklingRange = 2;
 constexpr float SwitchingRange = 12;
+constexpr float GlanceAngle = 50;
 /// He passes at one look in so many.
 constexpr int LooksPerPass = 8;
 
@@ -44,7 +45,8 @@ void CasualPlayer::Update() {
 
     const bool isRestart = !HasFlag(match->MatchFlags, MatchStatus::Playing);
     const Vector3 toGoal = Flat(match->GoalOf(match->OpponentOf(*match->UserTeam())).Position() - player.Position());
-    RunTowards(toGoal);
+    // At a restart he looks all round him, since a pass needs somebody to aim at.
+    RunTowards(isRestart ? Yaw(GlanceAngle * looks) * toGoal : toGoal);
     if (!isRestart && Length(toGoal) < ShootingRange)
         hands.Make(Hands::Move::Shoot);
     else if (isRestart || looks % LooksPerPass == 0)
