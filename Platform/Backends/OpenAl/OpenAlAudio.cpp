@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/SceneObject.h"
@@ -15,6 +17,18 @@ constexpr float MasterGain = 0.8F;
 /// A sound that has a place is at full volume within so many metres.
 constexpr float FullVolumeDistance = 15;
 
+/// Without a sound card the drivers fill the terminal with their complaints. Our one warning says it better.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -23,7 +37,7 @@ ALint StateOf(ALuint source) {
 
 } // namespace
 
-OpenAlAudio::OpenAlAudio() : OpenAlAudio(alcOpenDevice(nullptr), {}) {}
+OpenAlAudio::OpenAlAudio() : OpenAlAudio(OpenDefaultDeviceQuietly(), {}) {}
 
 OpenAlAudio::OpenAlAudio(ALCdevice* opened, std::span<const int> format) : device(opened) {
     std::vector<ALCint> attributes(format.begin(), format.end());
