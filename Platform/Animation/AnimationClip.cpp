@@ -6,7 +6,7 @@ namespace {
 
 constexpr float FramesPerSecond = 50;
 /// Long clips are slow ones.
-constexpr int MostFrames = 80;
+constexpr int MostFrames = 200;
 
 } // namespace
 

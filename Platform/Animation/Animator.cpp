@@ -92,12 +92,12 @@ void Animator::Advance(float deltaTime) {
 
 void Animator::OnCreate() {
     AnimationSystem* system = Runtime::Find<AnimationSystem>();
-    if (!system || !graph->locomotion)
+    if (!system || !graph->staggered)
         return;
-    // Figures that are made together must not move as one.
     const float offset = system->NextStrideOffset();
     stride = Stride(offset);
-    AdvanceStride(0);
+    if (graph->locomotion)
+        AdvanceStride(0);
     for (LayerPlayback& layer : layers)
         layer.Seek(offset);
 }

@@ -66,6 +66,7 @@ struct AnimatorGraph {
     std::vector<Parameter> parameters;
     std::optional<Locomotion> locomotion; ///< Lies under the first layer; without it the rest pose does.
     std::vector<Layer> layers;
+    bool staggered = false; ///< Each animator starts at its own point of the first clips, so that no two move as one.
 };
 
 } // namespace Velmora

@@ -115,14 +115,19 @@ Graph::Layer MoodLayer() {
 }
 
 Graph MakeMatchGraph() {
-    Graph graph{.skeleton = FootballerSkeleton(), .locomotion = ReadLocomotion(), .layers = {BaseLayer(), MoodLayer()}};
+    Graph graph{.skeleton = FootballerSkeleton(),
+                .locomotion = ReadLocomotion(),
+                .layers = {BaseLayer(), MoodLayer()},
+                .staggered = true};
     for (const auto& [variable, name] : EnumMembers<Variable>().first(ToInt(ParameterCount)))
         graph.parameters.push_back({AnimatorHash(name), KindOf(variable), variable == Agility ? 1.0F : 0.0F});
     return graph;
 }
 
 Graph MakeMenuGraph() {
-    return {.skeleton = FootballerSkeleton(), .layers = {{.states = {{AnimatorHash("Pose"), Clip("Pose")}}}}};
+    return {.skeleton = FootballerSkeleton(),
+            .layers = {{.states = {{AnimatorHash("Pose"), Clip("Pose")}}}},
+            .staggered = true};
 }
 
 Graph MakeDribbleGraph() {

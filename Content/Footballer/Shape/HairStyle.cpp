@@ -9,7 +9,7 @@ namespace {
 
 /// Columns and rows of the shell.
 constexpr glm::ivec2 MatchGrid{12, 5};
-constexpr glm::ivec2 MenuGrid{72, 30};
+constexpr glm::ivec2 MenuGrid{60, 22};
 /// Keeps the shell's flat faces clear of the round skull, in metres.
 constexpr float MatchClearance = 0.005F;
 constexpr float MenuClearance = 0.0012F;

@@ -47,7 +47,7 @@ private:
     std::optional<FigureDetail> only;
     bool paired = false;
     int sides = 0;
-    int refinement = 4;   ///< How many times finer it is in the menu.
+    int refinement = 3;   ///< How many times finer it is in the menu.
     float squareness = 2; ///< 2 is an ellipse.
     Vector3 origin;
     Vector3 tilt;

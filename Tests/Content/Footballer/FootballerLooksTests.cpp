@@ -1,8 +1,12 @@
+#include <numeric>
+
 #include "Code/Database/TeamEntry.h"
 #include "Code/MatchEngine/Graphics/ColorTables.h"
 #include "Code/MatchEngine/Players/PlayerController/PlayerGraphic.h"
 #include "Code/MatchEngine/Players/PlayerController/PlayerWeight.h"
 #include "Code/MatchEngine/Players/PlayerUI.h"
+#include "Content/Footballer/Shape/BodyMesh.h"
+#include "Content/Footballer/Shape/HairStyle.h"
 #include "Platform/Rendering/Renderer.h"
 #include "Platform/Scene/ObjectTemplate.h"
 #include "Platform/Widgets/Sprite.h"
@@ -88,6 +92,43 @@ TEST_F(FootballerLooks, EveryPlayerOfEveryTeamCanBeDressedAndHasAPhoto) {
             EXPECT_TRUE(Resources::Load<Sprite>(fmt::format("Photo/{}_{}", nation->team, player->Name_RealLife)));
         }
     }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(FootballerLooks, EveryShapeIsWholeAndAnOutfieldPlayerStaysLight) {
+    using namespace Content;
+    const auto expectWhole = [](const MeshData& mesh) {
+        ASSERT_EQ(mesh.skin.size(), mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            ASSERT_TRUE(IsFinite(mesh.vertices[i].position) && IsFinite(mesh.vertices[i].normal));
+            ASSERT_NEAR(std::reduce(mesh.skin[i].weights.begin(), mesh.skin[i].weights.end()), 1, 1e-4F);
+        }
+    };
+    expectWhole(BuildBody(FigureDetail::Menu));
+    expectWhole(BuildLinesmanFlag());
+    const MeshData body = BuildBody(FigureDetail::Match);
+    expectWhole(body);
+
+    for (const auto& [name, data] : Resources::ReadData("Footballer/Hair")["styles"].Fields()) {
+        const MeshData hair = HairStyle::Named(name)->Build(FigureDetail::Match);
+        expectWhole(hair);
+        const std::size_t corners = body.submeshes[Kit].size() + body.submeshes[Skin].size() + hair.submeshes[0].size();
+        EXPECT_LE(corners / 3, 1250U) << name;
+    }
+}
+
+TEST_F(FootballerLooks, KitSkinAndPhotoArePaintedInThePlayersColours) {
+    PlayerEntry& player = *team->Players[3];
+    player.skinTone = 0;
+    Dress(&player);
+    const Color skin = MatchEngine::Graphics::SkinColors::Current()->GetColor(0);
+    const auto shows = [](const Texture& texture, Color color) {
+        return std::ranges::count(texture.Picture().Pixels(), Pixel::From(color)) > 20;
+    };
+    EXPECT_TRUE(shows(*Worn(Kit).MainTexture(), team->HomeKit->design.shirt));
+    EXPECT_TRUE(shows(*Worn(Kit).MainTexture(), team->HomeKit->design.shorts));
+    EXPECT_TRUE(shows(*Worn(Skin).MainTexture(), skin));
+    EXPECT_TRUE(shows(*Resources::Load<Sprite>("Photo/GHANA_" + player.Name_RealLife)->TextureFor({256, 256}), skin));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
