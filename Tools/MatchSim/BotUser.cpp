@@ -27,8 +27,8 @@ constexpr float KickPause = 0.3F;
 constexpr float SwitchPause = 0.6F;
 
 // Metres.
-constexpr float ShootingRange = 15;
-constexpr float HurriedShootingRange = 20;
+constexpr float ShootingRange = 17;
+constexpr float HurriedShootingRange = 24;
 constexpr float CrossingDepth = 9;
 constexpr float CrossingWidth = 14;
 constexpr float PressureRange = 5;
@@ -40,9 +40,9 @@ constexpr float AmpleRoom = 8;
 constexpr float ThroughBallRun = 6;
 constexpr float SwitchGain = 5;
 
-constexpr float WidestShot = 55;    ///< Degrees off the length of the pitch.
-constexpr float GroundWorth = 0.3F; ///< What a metre gained is worth, in metres of room.
-constexpr float RiskWorth = 5;      ///< And what each metre costs that a lane is short of safe.
+constexpr float WidestShot = 55;     ///< Degrees off the length of the pitch.
+constexpr float GroundWorth = 0.45F; ///< What a metre gained is worth, in metres of room.
+constexpr float RiskWorth = 5;       ///< And what each metre costs that a lane is short of safe.
 constexpr float AnticipationSeconds = 0.4F;
 
 PlayerSpan OpponentsOf(const PlayerBase& player) {
