@@ -59,9 +59,9 @@ vec3 Spot(vec3 world, vec3 normal, vec4 position, vec4 direction, vec4 color) {
     vec3 offset = position.xyz - world;
     float reach = length(offset);
     vec3 toward = offset / reach;
-    float cone = smoothstep(direction.w, 1.0, -dot(toward, direction.xyz));
+    float cone = smoothstep(direction.w, mix(direction.w, 1.0, 0.8), -dot(toward, direction.xyz));
     float fade = max(1.0 - reach * position.w, 0.0);
-    return color.rgb * (Facing(normal, toward) * sqrt(cone) * fade);
+    return color.rgb * (Facing(normal, toward) * cone * fade);
 }
 
 // All the light that falls on a surface. Call it for each vertex: it is too dear for each pixel.

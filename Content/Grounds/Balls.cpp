@@ -13,8 +13,6 @@ using Design = Color (*)(Vector3 direction);
 constexpr Color Leather = Color::Hex(0xFFFFFF);
 constexpr Color Ink = Color::Hex(0x161A26);
 constexpr float Golden = 1.618034F;
-/// A little larger than the solid ball, to be easy to follow from the stands.
-constexpr float DrawnRadius = PitchLayout::BallRadius * 1.2F;
 constexpr float ShadowSize = 0.62F;
 
 /// 0 before the edge and 1 after it, smooth over about a pixel.
@@ -67,8 +65,8 @@ void RegisterBall(const std::string& name, Design design) {
     RegisterTemplate("Balls/" + name, [design](SceneObject& ball) {
         const MaterialPtr leather =
             Solid("Ball", std::make_shared<Texture>([design] { return PaintBall(design); }, Tiled));
-        ball.Add<MeshRenderer>(Model([](MeshBuilder& mesh) { mesh.AddEllipsoid({}, Vector3(DrawnRadius), 18, 12); }),
-                               leather);
+        ball.Add<MeshRenderer>(
+            Model([](MeshBuilder& mesh) { mesh.AddEllipsoid({}, Vector3(PitchLayout::BallRadius), 18, 12); }), leather);
     });
 }
 

@@ -12,7 +12,8 @@ constexpr float BoardLength = 7.6F;
 constexpr float BoardThickness = 0.16F;
 constexpr float ShadeReach = 1.1F;
 
-/// Calls `visit(left, right, inward)` for every board, with its ends as seen from the pitch.
+/// Calls `visit(left, right, inward, brand)` for every board, with its ends as seen from the pitch.
+/// Each side starts the brands afresh, which keeps the white one from behind the goals, where it would hide the ball.
 template <class Visit>
 void ForEachBoard(Visit visit) {
     const auto [low, high] = TurfArea();
@@ -23,19 +24,17 @@ void ForEachBoard(Visit visit) {
         const float count = std::round(Length(span) / BoardLength);
         for (float board = 0; board < count; ++board)
             visit(corners[side] + span * (board / count), corners[side] + span * ((board + 1) / count),
-                  Normalized(Cross(Axis::Up, span)));
+                  Normalized(Cross(Axis::Up, span)), Strip(static_cast<int>(board), BrandCount));
     }
 }
 
 void ModelFaces(MeshBuilder& mesh) {
-    int brand = 0;
-    ForEachBoard([&](Vector3 left, Vector3 right, Vector3) {
-        AddUpright(mesh, left, right, BoardHeight, Strip(brand++, BrandCount));
-    });
+    ForEachBoard(
+        [&](Vector3 left, Vector3 right, Vector3, UvRect brand) { AddUpright(mesh, left, right, BoardHeight, brand); });
 }
 
 void ModelCasings(MeshBuilder& mesh) {
-    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward) {
+    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward, UvRect) {
         const Vector3 top = Axis::Up * BoardHeight;
         const Vector3 back = -inward * BoardThickness;
         mesh.color = Color::Hex(0x1A2030);
@@ -47,17 +46,16 @@ void ModelCasings(MeshBuilder& mesh) {
 }
 
 void ModelBacks(MeshBuilder& mesh) {
-    int brand = 0;
     mesh.color = Colors::White.Scaled(0.8F);
-    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward) {
+    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward, UvRect brand) {
         const Vector3 back = -inward * BoardThickness;
         if (inward.z >= 0.5F)
-            AddUpright(mesh, right + back, left + back, BoardHeight, Strip(brand++, BrandCount));
+            AddUpright(mesh, right + back, left + back, BoardHeight, brand);
     });
 }
 
 void ModelShade(MeshBuilder& mesh) {
-    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward) {
+    ForEachBoard([&](Vector3 left, Vector3 right, Vector3 inward, UvRect) {
         mesh.AddSurface(1, 2, [&](float u, float v) {
             const Vector3 position = Lerp(left, right, u) + inward * (ShadeReach * v * v);
             return Vertex{position, Axis::Up, {}, Color::Hex(0x001008, 0.45F * (1 - v))};

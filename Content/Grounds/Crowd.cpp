@@ -28,6 +28,7 @@ constexpr FanColors Neutrals{Color::Hex(0xC8FF2E), Navy};
 /// The slots of the banners' renderer.
 enum Slot { Hoardings, NeutralFlags, HomeBanners };
 
+constexpr float NearSideLean = 25;
 constexpr float FlagChance = 0.55F;
 constexpr float BannerChance = 0.4F;
 constexpr float HomeShare = 0.88F;
@@ -53,8 +54,10 @@ void AddBench(MeshBuilder& mesh, const Terrace& terrace, std::size_t station, in
     const Vector2 sheet(CrowdSheet::People, CrowdSheet::Frames);
     const Vector3 normal = Axis::Up - terrace.perimeter[station].outward * 0.6F;
     const Color light = Colors::White.Scaled(DaylightAt(terrace, row) * random.Range(0.86F, 0.98F));
+    // The cameras look steeply down on the near side, where upright cards would show only their edges.
+    const Vector3 up = Euler(IsNearSide(terrace.perimeter[station]) ? NearSideLean : 0, 0, 0) * Axis::Up;
     mesh.AddSurface(1, 1, [&](float u, float v) {
-        return Vertex{Lerp(left, right, u) + Axis::Up * (CrowdSheet::Cell.y * (1 - v)), normal,
+        return Vertex{Lerp(left, right, u) + up * (CrowdSheet::Cell.y * (1 - v)), normal,
                       (first + count * Vector2(u, v)) / sheet, light};
     });
 }
@@ -74,7 +77,7 @@ void AddCloth(MeshBuilder& mesh, Vector3 topLeft, Vector3 across, float height, 
     const Vector3 normal = Axis::Up + Normalized(Cross(Axis::Up, across));
     mesh.AddSurface(5, 1, [&](float u, float v) {
         return Vertex{topLeft + across * u - Axis::Up * (height * v), normal, uv.At({u, v}),
-                      Colors::White.WithAlpha(freedom.x * u + freedom.y * v)};
+                      Colors::White.Scaled(0.82F).WithAlpha(freedom.x * u + freedom.y * v)};
     });
 }
 

@@ -23,14 +23,14 @@ Bitmap PaintClouds() {
 
 Light& AddFloodlight(SceneObject& parent, Vector3 place) {
     SceneObject& lamp = parent.AddChild("Floodlight", place);
-    lamp.LookAt(Lerp(PitchLayout::Centre, Flat(place), 0.2F));
+    lamp.LookAt(Lerp(PitchLayout::Centre, Flat(place), 0.36F));
     Light& light = lamp.Add<Light>();
     light.type = LightType::Spot;
     light.color = Color::Hex(0xFFFBEE);
     light.intensity = 0;
     light.range = 400;
-    light.spotAngle = 110;
-    light.shadowStrength = 0.8F;
+    light.spotAngle = 68;
+    light.shadowStrength = 1;
     return light;
 }
 

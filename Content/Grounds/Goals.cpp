@@ -15,7 +15,8 @@ constexpr float FlagHeight = 1.6F;
 
 void ModelFrame(MeshBuilder& mesh) {
     constexpr int Sides = 10;
-    mesh.color = Colors::White.Scaled(1.15F);
+    // Brighter than white, so that the frame stands out even on its shaded side.
+    mesh.color = Colors::White.Scaled(1.45F);
     mesh.AddTube({0, BarY, -PostZ}, {0, BarY, PostZ}, PostRadius, PostRadius, Sides);
     for (const float z : {-PostZ, PostZ}) {
         mesh.AddTube({0, 0, z}, {0, BarY, z}, PostRadius, PostRadius, Sides);

@@ -18,7 +18,7 @@ struct VenuePlan {
 
 /// In the order of Venue.
 constexpr std::array<VenuePlan, 3> Plans{{
-    {{.grass = Color::Hex(0x4A8A30), .mowing = {0, 0.04F}, .wear = 0.85F}, AddTrainingGround},
+    {{.grass = Color::Hex(0x4A8A30), .mowing = {0, 0.055F}, .wear = 0.85F}, AddTrainingGround},
     {{.grass = Color::Hex(0x34822E), .mowing = {0.07F, 0.012F}, .wear = 0.25F}, AddArena},
     {{.grass = Color::Hex(0x41882A), .mowing = {0.045F, 0.045F}, .wear = 0.5F}, AddBowl},
 }};
