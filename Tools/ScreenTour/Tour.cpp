@@ -87,8 +87,10 @@ void Tour::StartAnotherMatch() {
     if (Hands::Find("Start"))
         hands.Press("Start");
     hands.Press("Play");
+    hands.Press("Right");
     hands.Press("Kick Off");
     stage.Await("the match to load", IsMatchLoaded);
+    Expect(Scenes::ActiveName() == ToString(Nox_STATICS::StoredStadium()), "the next stadium is loaded");
     PlayUntil(
         "the kick-off", [] { return MatchEngine::MatchManager::Current()->minutes() > 1; }, 30);
     Expect(Time::Scale() == Nox_STATICS::MatchTimeScale, "the match runs at its own speed");
