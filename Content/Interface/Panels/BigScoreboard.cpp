@@ -64,7 +64,7 @@ BoardEnd TeamEnd(Node board, bool away) {
         Column(board, Bottom((away ? listX : -listX) + 8, BoardHeight + 6, RowWidth, listHeight), RowSpacing);
     list.alignment = 1;
     list.Object().Add<RectMask>();
-    return {Picture(plate, Mirrored(Left(-26 - Inset, 0, 156, 156), away)), name, list.Object()};
+    return {Picture(plate, Mirrored(Left(-20 - Inset, 0, 144, 144), away)), name, list.Object()};
 }
 
 } // namespace
@@ -79,7 +79,8 @@ void AddBigScorePanel(SceneObject& set) {
     panel.scorerElementAsset = ScorerRowPath;
     panel.appearSoundId = InterfaceSound::Appear;
     panel.disappearSoundId = InterfaceSound::Disappear;
-    SceneObject& board = Sliding(panel, Bottom(0, 104, BoardWidth, BoardHeight), {0, -50});
+    // Low enough to pass under the touch buttons.
+    SceneObject& board = Sliding(panel, Bottom(0, 40, BoardWidth, BoardHeight), {0, -50});
 
     const BoardEnd home = TeamEnd(board, false);
     const BoardEnd away = TeamEnd(board, true);
@@ -95,10 +96,6 @@ void AddBigScorePanel(SceneObject& set) {
 
     panel.homeScoreText = Value(score, LeftStrip(24, 94), {}, figures, TextAlign::Center, Theme::Night);
     panel.awayScoreText = Value(score, RightStrip(24, 94), {}, figures, TextAlign::Center, Theme::Night);
-
-    Image& clock = Bar(board, Bottom(-14, -40, 160, 40), Theme::White);
-    panel.timeCounter =
-        Value(clock, Fill(12, 0, 12, 0), {}, Theme::Sized(figures, 27), TextAlign::Center, Theme::Night);
 }
 
 } // namespace Velmora::Content
