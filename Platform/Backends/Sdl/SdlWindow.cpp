@@ -7,6 +7,13 @@
 
 #include "Platform/Core/Screen.h"
 
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics driver loaded. Once it is gone, the leak checker takes its caches for leaks of no known origin.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace Velmora {
 namespace {
 
