@@ -60,9 +60,15 @@ void MatchManager::OnLateFrame() {
     }
 
     TickTeams();
+    TickReferees();
+}
+
+/// Each assistant keeps to his half all match long, so after the change of ends he follows the other side's line.
+void MatchManager::TickReferees() {
+    const float leftLine = OffsideLineOf(LeftEndTeam()).Position().x;
+    const float rightLine = OffsideLineOf(OpponentOf(LeftEndTeam())).Position().x;
     for (const auto& referee : referees)
-        referee->RefereeBehave(fieldEndX, fieldEndY, MatchFlags, Time::Delta(), offsideLine2->Position().x,
-                               offsideLine1->Position().x, *ball);
+        referee->RefereeBehave(fieldEndX, fieldEndY, MatchFlags, Time::Delta(), rightLine, leftLine, *ball);
 }
 
 /// Both sides read their situation before either of them acts.
@@ -147,8 +153,9 @@ void MatchManager::BlowFinalWhistle() {
     EventManager::Trigger(RefereeLastWhistleEvent{});
     EventManager::Trigger(FinalWhistleEvent(GameTeam1->Team->Team, GameTeam2->Team->Team));
     MatchFlags = MatchStatus::Special;
-    // A kick that reached its frame after the whistle would start play again.
+    // A kick or a tackle that is under way would start play again, or end in a free kick.
     ClearRestartState();
+    ball->Release();
 
     for (PlayerBase* player : AllPlayers())
         StandStill(*player);
@@ -194,7 +201,7 @@ TeamBehaviour MatchManager::GetTeamEvent(const GameTeam& team) {
     if (holder && holder->IsGK() && holder->IsGKUntouchable())
         return holder->GameTeam == &team ? TeamBehaviour::WaitingForTeamGK : TeamBehaviour::WaitingForOpponentGK;
 
-    const PlayerBase* owner = holder ? holder : ball.LastHolder();
+    const PlayerBase* owner = ball.Owner();
     if (!owner)
         return TeamBehaviour::BallChasing;
     return owner->GameTeam == &team ? TeamBehaviour::Attacking : TeamBehaviour::Defending;
@@ -206,8 +213,7 @@ bool MatchManager::CanIMove(TeamBehaviour teamBehaviour) {
 }
 
 PlayerBase* MatchManager::GoalScorer(int scorerTeamId) const {
-    PlayerBase* const owner = ball->HolderPlayer() ? ball->HolderPlayer() : ball->LastHolder();
-    for (PlayerBase* candidate : {owner, ball->LastTouchedPlayer()})
+    for (PlayerBase* candidate : {ball->Owner(), ball->LastTouchedPlayer()})
         if (candidate && candidate->GameTeam->TeamId == scorerTeamId)
             return candidate;
 

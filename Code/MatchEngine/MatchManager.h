@@ -37,8 +37,9 @@ public:
     MatchManager();
     ~MatchManager() override;
 
-    // The running match. Both are empty outside one.
+    /// Of the running match, or else of the last one.
     static const std::shared_ptr<MatchDetails>& CurrentMatchDetails();
+    /// Null outside a match.
     static StatisticsManager* Statistics();
     /// The home side's players, then the away side's.
     static std::span<PlayerBase* const> AllPlayers();
@@ -176,11 +177,15 @@ private:
     SceneObject& OffsideLineOf(const GameTeam& team) const {
         return &team == GameTeam1 ? *offsideLine1 : *offsideLine2;
     }
+    bool IsOddHalf() const { return halfIndex % 2 != 0; }
+    /// The side that defends the goal at x = 0.
+    GameTeam& LeftEndTeam() const { return IsOddHalf() ? *GameTeam1 : *GameTeam2; }
     float DensityOf(const GameTeam& team) const;
     /// False once it has blown the final whistle.
     bool AdvanceClock();
     void BlowFinalWhistle();
     void TickTeams();
+    void TickReferees();
     TickContext TickFor(const GameTeam& team) const;
 
     Task<> CreateMatch(std::shared_ptr<MatchTeam> team1, std::shared_ptr<MatchTeam> team2);

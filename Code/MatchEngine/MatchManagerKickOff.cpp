@@ -30,14 +30,17 @@ void MatchManager::PrePositionTeamsForKickOff(bool halfTime, GameTeam* scorerTea
     PlaceRefereesForKickOff();
     whichTeamStarted = 1;
 
-    const bool isOddHalf = halfIndex % 2 != 0;
-    if (halfTime && !isOddHalf)
+    if (halfTime && !IsOddHalf())
         std::swap(goalNet1, goalNet2);
 
-    GameTeam& kicking = scorerTeam ? OpponentOf(*scorerTeam) : isOddHalf ? *GameTeam1 : *GameTeam2;
-    GameTeam& waiting = OpponentOf(kicking);
-    waiting.PrePositionDefensiveKickOff(fieldEndX, fieldEndY, GoalOf(waiting));
-    kicking.PrePositionForOffensiveKickOff(fieldEndX, fieldEndY, GoalOf(kicking), KickerOffset, Positions::GK);
+    const GameTeam& kickers = scorerTeam ? OpponentOf(*scorerTeam) : LeftEndTeam();
+    GameTeam& firstToLineUp = scorerTeam ? *scorerTeam : *GameTeam1;
+    for (GameTeam* team : {&firstToLineUp, &OpponentOf(firstToLineUp)}) {
+        if (team == &kickers)
+            team->PrePositionForOffensiveKickOff(fieldEndX, fieldEndY, GoalOf(*team), KickerOffset, Positions::GK);
+        else
+            team->PrePositionDefensiveKickOff(fieldEndX, fieldEndY, GoalOf(*team));
+    }
 
     for (PlayerBase* player : AllPlayers())
         player->PlayerController->SetIsPhysicsEnabled(true);

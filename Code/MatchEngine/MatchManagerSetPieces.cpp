@@ -165,9 +165,8 @@ GameTeam& MatchManager::ThrowInTeam(Vector3 position) const {
 }
 
 GameTeam& MatchManager::AttackingTeamAt(int outIndex) const {
-    const bool isAtStart = outIndex < 2;
-    const bool isOddHalf = halfIndex % 2 != 0;
-    return isAtStart == isOddHalf ? *GameTeam2 : *GameTeam1;
+    const bool isAtLeftEnd = outIndex < 2;
+    return isAtLeftEnd ? OpponentOf(LeftEndTeam()) : LeftEndTeam();
 }
 
 void MatchManager::OnCorner(const OutEvent& event) {

@@ -157,7 +157,7 @@ void BotUser::Attack(const PlayerBase& holder) {
 
 void BotUser::WinTheBall(const PlayerBase& player) {
     const Ball& ball = *Ball::Current();
-    const PlayerBase* owner = ball.HolderPlayer() ? ball.HolderPlayer() : ball.LastHolder();
+    const PlayerBase* owner = ball.Owner();
     if (owner && owner->IsGKUntouchable() && owner->IsHoldingBall()) {
         // The keeper will not kick while anybody crowds him.
         HoldTackle(false);

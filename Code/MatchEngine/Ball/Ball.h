@@ -57,6 +57,8 @@ public:
     GameTeam* HolderTeam() const;
     /// The holder at the last release; none when nobody held it then.
     PlayerBase* LastHolder() const { return lastHolder; }
+    /// Whose ball it is: its holder's, and while it is loose its last holder's.
+    PlayerBase* Owner() const { return holderPlayer ? holderPlayer : lastHolder; }
     PlayerBase* LastTouchedPlayer() const { return lastTouchedPlayer; }
     bool IsOnCrossMode() const { return m_isOnCrossMode; }
     /// Where on the ground a cross is expected to come down.

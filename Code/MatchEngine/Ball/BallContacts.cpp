@@ -38,6 +38,9 @@ void Ball::OnCollision(const Collision& collision) {
         return;
 
     PlayerBase& player = *collision.Object().Get<IPlayerController>()->BasePlayer();
+    // The officials are solid while they walk off at half time, but no goal or restart can be put down to them.
+    if (!player.GameTeam)
+        return;
     lastTouchedPlayer = player;
     if (Time::Now() < nextCollision)
         return;

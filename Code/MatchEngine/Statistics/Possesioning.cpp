@@ -8,7 +8,7 @@
 namespace Velmora::MatchEngine::Statistics {
 
 void Possesioning::Update() {
-    const PlayerBase* owner = ball.HolderPlayer() ? ball.HolderPlayer() : ball.LastHolder();
+    const PlayerBase* owner = ball.Owner();
     if (!owner || !owner->GameTeam)
         return;
 

@@ -251,12 +251,25 @@ TEST_P(RestartsTest, TheFinalWhistleWaitsForTheBallToComeToMidfield) {
     match().PlaceBall(striker().Position());
     ball().Hold(striker());
     striker().Shoot(TowardEnd(30));
+    RunUntil([] { return match().gameFinalized; }, 0.1F);
+    EXPECT_FALSE(ball().HolderPlayer()) << "a tackle that is under way could still be given as a foul";
     RunFor(3);
-    EXPECT_TRUE(match().gameFinalized);
     EXPECT_EQ(whistles.Count(), 1);
     EXPECT_EQ(match().MatchFlags, Special);
     EXPECT_EQ(match().minutes(), 0);
     EXPECT_LT(home().GamePlayers[0]->Position().z, 7) << "the players walk off";
+}
+
+TEST_P(RestartsTest, TheAssistantAtThisEndStaysLevelWithTheSecondLastDefender) {
+    const AbstractReferee& assistant = *match().Referees()[GetParam().atLeftEnd ? 2 : 0];
+    match().matchSpeed = 0;
+    RunUntil([&] {
+        ClearPitch();
+        match().PlaceBall(At(35, 2));
+        Place(*defenders().GamePlayers[0], At(1, 30));
+        Place(centreBack(), At(20, 40));
+        return std::abs(assistant.Position().x - At(20, 0).x) < 1;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartsTest,
@@ -314,6 +327,17 @@ TEST_P(HalfTimeTest, WhateverTheBallDoesTheSecondHalfStartsWithOneCleanKickOff) 
             EXPECT_EQ(firstWhistles.Count(), 0);
         }
     }
+}
+
+TEST_P(HalfTimeTest, ABallThatGoesInOffTheDepartingRefereeIsNotHisGoal) {
+    const EventLog<GoalScoredEvent> goals;
+    match().finishFirstTime();
+    Place(*match().Referees()[1], At(2, 30));
+    SendBall(&striker(), At(0.5F, 30, 0.8F), -TowardEnd(25));
+    RunUntilStatus(Freeze | Special);
+
+    ASSERT_EQ(goals.Count(), 1);
+    EXPECT_EQ(goals.payloads[0].Scorer, striker().MatchPlayer->Player);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HalfTimeTest, testing::Values(Where{1, true}, Where{1, false}),

@@ -48,7 +48,7 @@ bool BaseBehaviour::IsTheBallGoingOutside() const {
 }
 
 bool BaseBehaviour::ShouldIAttackWhenNotHoldingTheBall() const {
-    const PlayerBase* latest = ball->HolderPlayer() ? ball->HolderPlayer() : ball->LastHolder();
+    const PlayerBase* latest = ball->Owner();
     return !player->IsHoldingBall() && (!latest || latest->GameTeam == player->GameTeam);
 }
 
