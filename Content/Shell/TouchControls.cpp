@@ -24,11 +24,11 @@ struct ActionButton {
 /// They lie as a pad's face buttons do.
 // clang-format off
 constexpr ActionButton ActionButtons[] = {
-    {&InputMobile::textShortPass_Jockey,        Control::S, "A",  Theme::Accent,        {255, 100}, 170},
-    {&InputMobile::textShoot,                   Control::D, "X",  Theme::Danger,        {410, 230}, 170},
-    {&InputMobile::textLongPass_SlideTackle,    Control::A, "B",  Color::Hex(0x45C2FF), {100, 230}, 170},
-    {&InputMobile::textThroughPass_StandTackle, Control::W, "Y",  Color::Hex(0xFFC53D), {255, 360}, 170},
-    {&InputMobile::textPlayerSwitch,            Control::Q, "LB", Theme::White,         {85,  475}, 140},
+    {&InputMobile::textShortPass_Jockey,        Control::S, "A",  Theme::Accent,        {260, 130}, 170},
+    {&InputMobile::textShoot,                   Control::D, "X",  Theme::Danger,        {415, 265}, 170},
+    {&InputMobile::textLongPass_SlideTackle,    Control::A, "B",  Color::Hex(0x45C2FF), {105, 265}, 170},
+    {&InputMobile::textThroughPass_StandTackle, Control::W, "Y",  Color::Hex(0xFFC53D), {260, 400}, 170},
+    {&InputMobile::textPlayerSwitch,            Control::Q, "LB", Theme::White,         {90,  510}, 140},
 };
 // clang-format on
 
@@ -83,7 +83,7 @@ void AddArrowKeys(Ui::Node area, NoxUIDeviceHints& hints) {
 }
 
 void AddActionButtons(Ui::Node area, InputMobile& controls, NoxUIDeviceHints& hints) {
-    SceneObject& corner = ThumbCorner(area, Ui::BottomRight(20, 20, 0, 0), hints);
+    SceneObject& corner = ThumbCorner(area, Ui::BottomRight(20, 48, 0, 0), hints);
     for (const auto& [label, key, padButton, color, centre, diameter] : ActionButtons) {
         const Ui::Box box = Ui::Center(-centre.x, centre.y, diameter, diameter);
         Image& face = Disc(corner, box, Glass, color.WithAlpha(0.9F), 5);
