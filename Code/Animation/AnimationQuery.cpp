@@ -2,7 +2,7 @@
 
 #include "Code/Animation/BaseAction.h"
 #include "Platform/Core/Time.h"
-#include "Platform/Scene/Component.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Velmora::Animation {
 
@@ -73,12 +73,13 @@ Task<> AnimationQuery::LoopQuery(std::shared_ptr<State> state, Ref<const Compone
                                  std::function<void()> onCompleted) {
     const std::shared_ptr<bool> stopped = state->run = std::make_shared<bool>(false);
     const std::size_t actionCount = state->queryList.size();
-    const std::uint32_t disableCount = holder->DisableCount();
+    const SceneObject& object = holder->Object();
+    const std::uint32_t deactivations = object.DeactivationCount();
 
     StepResult result = state->Step(actionCount);
     while (result == StepResult::Going) {
         co_await Wait::EndOfFrame(holder);
-        if (*stopped || !holder->IsActiveAndEnabled() || holder->DisableCount() != disableCount)
+        if (*stopped || object.IsBeingDestroyed() || object.DeactivationCount() != deactivations)
             co_return;
         result = state->Step(actionCount);
     }

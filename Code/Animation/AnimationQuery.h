@@ -40,7 +40,7 @@ public:
         AddToQuery(std::make_shared<Action>(std::move(animation)));
     }
 
-    /// Takes the first step at once. The run ends without its callback when the holder is deactivated or destroyed.
+    /// Takes the first step at once. The run ends, with no callback, when the holder's object is deactivated or goes.
     void Start(const Component& holder, std::function<void()> onCompleted = {});
     /// Leaves every action where it is and calls nothing.
     void Stop();

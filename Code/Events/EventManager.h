@@ -88,9 +88,9 @@ private:
             return entry;
         }
 
-        void Trigger(T* payload) const {
+        void Trigger(T* callbackEvent) const {
             if (Callback)
-                Callback(payload);
+                Callback(callbackEvent);
         }
 
         bool Compare(const GenericCallback& other) const {

@@ -1,8 +1,6 @@
 #include "Platform/Core/DataNode.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +8,7 @@ namespace Velmora {
 
 using Json = nlohmann::ordered_json;
 
-struct DataNode::Document {
+struct DataNode::Document { // NOLINT(bugprone-exception-escape): the JSON type allocates as it is torn down
     std::string name;
     Json root;
 };
@@ -49,15 +47,6 @@ void ReadVector(const DataNode& node, glm::vec<N, float>& target) {
 
 DataNode::DataNode(std::shared_ptr<const Document> document, const void* value, std::string path)
     : document(std::move(document)), value(value), path(std::move(path)) {}
-
-DataNode DataNode::Load(const std::filesystem::path& file, std::string name) {
-    std::ifstream stream(file);
-    if (!stream)
-        throw DataError(name + ": the file is missing or cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.view(), std::move(name));
-}
 
 DataNode DataNode::Parse(std::string_view text, std::string name) {
     auto document = std::make_shared<Document>();
@@ -180,7 +169,7 @@ void DataNode::Into(Color& target) const {
 
 void DataNode::Into(AnimationCurve& target) const {
     std::vector<AnimationCurve::Key> keys;
-    for (const Vector2 key : As<std::vector<Vector2>>())
+    for (const Vector2& key : As<std::vector<Vector2>>())
         keys.push_back({key.x, key.y});
     target = AnimationCurve(std::move(keys));
 }

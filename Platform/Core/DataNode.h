@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,8 +24,7 @@ struct DataError : std::runtime_error {
 /// of names), std::vector, std::array, and any class with a member `void Read(const DataNode&)`.
 class DataNode {
 public:
-    /// Parses a file; errors call it `name`.
-    static DataNode Load(const std::filesystem::path& file, std::string name);
+    /// Errors call the text `name`.
     static DataNode Parse(std::string_view text, std::string name);
 
     bool Has(std::string_view field) const;

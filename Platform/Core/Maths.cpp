@@ -40,7 +40,7 @@ Quaternion Euler(Vector3 degrees) {
 
 Vector3 EulerAngles(Quaternion rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 forward = axes[2];
+    const Vector3& forward = axes[2];
     const float level = Length(Flat(forward));
     // Looking straight up or down, yaw and roll are the same turn: call it yaw.
     const bool upright = level < 1e-4F;

@@ -12,7 +12,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { Expire(); }
 
 protected:
@@ -62,7 +62,7 @@ public:
     }
 
     /// True when it had a target and that target is gone.
-    bool IsStale() const { return target && !*alive; }
+    bool IsStale() const { return alive && !*alive; }
 
 private:
     template <class>

@@ -86,7 +86,7 @@ class Task {
 public:
     using promise_type = Detail::Promise<T>;
 
-    /// No step at all; it is not running.
+    /// No step at all; it is not running, and there is nothing to wait for.
     Task() = default;
 
     bool IsRunning() const { return state && state->status == Status::Running; }
@@ -111,7 +111,12 @@ public:
 
     bool await_ready() const { return !state || (IsDone() && !owner.IsStale()); }
     void await_suspend(std::coroutine_handle<> waiter) const { state->AddWaiter(waiter, owner); }
-    T await_resume() const { return Result(); }
+    T await_resume() const {
+        if constexpr (std::is_void_v<T>)
+            if (!state)
+                return;
+        return Result();
+    }
 
 private:
     friend struct Detail::PromiseBase<T>;

@@ -7,13 +7,10 @@ namespace Velmora {
 
 class InputAction;
 
-enum class InputActionPhase { Waiting, Performed };
-
 /// One performance of an action.
 struct CallbackContext {
     const InputAction* action = nullptr;
     Vector2 value;
-    InputActionPhase phase = InputActionPhase::Performed;
 
     /// A button's value: 1 while down, 0 when released.
     float ReadFloat() const { return value.x; }

@@ -30,7 +30,6 @@ void Component::RefreshRunning() {
 
     running = shouldRun;
     if (!running) {
-        ++disableCount;
         Guarded([this] { OnDisable(); });
         return;
     }

@@ -22,8 +22,6 @@ public:
     void SetEnabled(bool value);
     /// Between OnEnable and OnDisable, and not about to be destroyed.
     bool IsActiveAndEnabled() const { return running && !doomed; }
-    /// How often it has been switched off; lets a long-running step notice that it was, even for a moment.
-    std::uint32_t DisableCount() const { return disableCount; }
 
     /// Removes this component alone, at the end of the frame.
     void DestroyComponent();
@@ -52,7 +50,6 @@ private:
 
     SceneObject* object = nullptr;
     std::uint64_t serial = 0; ///< Its place in the order of creation.
-    std::uint32_t disableCount = 0;
     bool enabled = true;
     bool built = false;
     bool created = false;

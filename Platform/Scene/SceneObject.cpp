@@ -77,12 +77,6 @@ void SceneObject::SetParent(SceneObject* newParent) {
     RefreshActivity();
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    std::vector<SceneObject*>& siblings = parentObject ? parentObject->children : Roots();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
-}
-
 void SceneObject::SetActive(bool value) {
     active = value;
     RefreshActivity();
@@ -103,6 +97,8 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     if (value == activeInHierarchy)
         return;
     activeInHierarchy = value;
+    if (!value)
+        ++deactivationCount;
     for (const std::unique_ptr<Component>& component : components)
         affected.push_back(component.get());
     for (SceneObject* child : children)

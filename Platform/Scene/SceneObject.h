@@ -73,12 +73,12 @@ public:
     SceneObject* FindChild(std::string_view childName) const;
     /// Keeps the local position, rotation and scale. No parent makes it a root.
     void SetParent(SceneObject* newParent);
-    /// Moves it among its siblings; an index past the end makes it the last.
-    void SetSiblingIndex(std::size_t index);
 
     bool IsActive() const { return active; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
+    /// How often it has gone inactive, itself or with an ancestor; lets a long-running step notice even a moment of it.
+    std::uint32_t DeactivationCount() const { return deactivationCount; }
 
     /// A root that is marked so survives scene loads, with all that hangs from it.
     void KeepAcrossScenes() { lasting = true; }
@@ -107,6 +107,7 @@ private:
     SceneObject* parentObject = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::uint32_t deactivationCount = 0;
     bool active = true;
     bool activeInHierarchy = true;
     bool lasting = false;

@@ -45,7 +45,7 @@ bool FocusScope::Holds(const SceneObject& object) const {
 }
 
 Selectable* FocusScope::Entry() const {
-    if (rememberedAtDisableCount == DisableCount() && Offers(lastSelected))
+    if (rememberedAtDeactivation == Object().DeactivationCount() && Offers(lastSelected))
         return lastSelected;
     if (Offers(firstSelected))
         return firstSelected;
@@ -80,7 +80,7 @@ void FocusScope::Remember(Selectable& control) {
     if (!Offers(&control))
         return;
     lastSelected = control;
-    rememberedAtDisableCount = DisableCount();
+    rememberedAtDeactivation = Object().DeactivationCount();
 }
 
 bool FocusScope::Offers(const Selectable* control) const {

@@ -30,7 +30,7 @@ private:
 
     Ref<Selectable> lastSelected;
     /// A scope that was closed since starts afresh.
-    std::uint32_t rememberedAtDisableCount = 0;
+    std::uint32_t rememberedAtDeactivation = 0;
 };
 
 } // namespace Velmora

@@ -56,6 +56,13 @@ TEST_F(AnimationQueryTest, ARunEndsSilentlyWhenStoppedOrWhenItsHolderOrTargetGoe
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(AnimationQueryTest, ARunGoesOnWhileItsHolderIsMerelyDisabled) {
+    Started(TimerAction(1));
+    dial.SetEnabled(false);
+    RunFor(1.1F);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(AnimationQueryTest, ProgressEventsFireAtTheMeanProgress) {
     float firedAt = 0;
     const auto events = std::make_shared<std::vector<AnimationQuery::ProgressEvent>>();

@@ -44,6 +44,22 @@ TEST_F(TaskTest, ACoroutineOutlivesItsStarterButAnOwnedWaitGoesWithItsOwner) {
     EXPECT_EQ(owned.use_count(), 1) << "the dropped coroutines are freed";
 }
 
+TEST_F(TaskTest, AWaitWhoseOwnerHasAlreadyGoneIsDropped) {
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    owner->Destroy();
+    RunFrames(1);
+
+    const Counter counter = std::make_shared<int>();
+    CountAfter(Wait::NextFrame(owner), counter);
+    RunFrames(2);
+    EXPECT_EQ(*counter, 0);
+}
+
+TEST_F(TaskTest, AnEmptyTaskHoldsNobodyUp) {
+    const Task waiter = []() -> Task<> { co_await Task<>(); }();
+    EXPECT_NO_THROW(waiter.Result());
+}
+
 TEST_F(TaskTest, OnlyRealWaitsPassAtTimeScaleZero) {
     const Counter counter = std::make_shared<int>();
     Time::SetScale(0);

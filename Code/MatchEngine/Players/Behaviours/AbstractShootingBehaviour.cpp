@@ -1,8 +1,5 @@
 #include "Code/MatchEngine/Players/Behaviours/AbstractShootingBehaviour.h"
 
-#include "Code/MatchEngine/EngineOptions/EngineOptions_ShootingSettings.h"
-#include "Code/MatchEngine/GameTeam.h"
-#include "Code/MatchEngine/GoalNet.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
@@ -34,23 +31,14 @@ float AbstractShootingBehaviour::AngleToGoal(const GoalNet& goal) const {
     return std::min(angleTo(*goal.leftLimit), angleTo(*goal.rightLimit));
 }
 
-void AbstractShootingBehaviour::TakeAim() {
-    shootingTarget = targetGoalNet->GetShootingVector(*Player(), opponents);
-    shootingDir = shootingTarget.point->Position() - Player()->Position();
-    Log::Info("[SHOULD SHOOT] {}", shootingTarget);
+bool AbstractShootingBehaviour::TakeAim() {
+    aim = ShotAim::Take(*Player(), *targetGoalNet, opponents);
+    return aim.IsTaken();
 }
 
 bool AbstractShootingBehaviour::SquareUp() const {
-    Player()->GameTeam->KeepPlayerBehavioursForAShortTime();
     Player()->CurrentAct = Acts::Shoot;
-    Player()->Stop(deltaTime);
-    return Player()->LookTo(deltaTime, shootingDir);
-}
-
-Vector3 AbstractShootingBehaviour::ShotVelocity() const {
-    const float power = EngineOptions::EngineOptions_ShootingSettings::Current()->shootPowerModByAngleFree.Evaluate(
-        shootingTarget.clearance);
-    return power * targetGoalNet->GetShootingVectorFromPoint(*Player(), *shootingTarget.point);
+    return aim.SquareUp(*Player(), deltaTime);
 }
 
 } // namespace Velmora::MatchEngine::Players::Behaviours

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Code/MatchEngine/GoalNet.h"
 #include "Code/MatchEngine/Players/Behaviours/BaseBehaviour.h"
+#include "Code/MatchEngine/Players/Behaviours/ShotAim.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
 
@@ -14,15 +14,13 @@ public:
     float AngleToGoal(const GoalNet& goal) const;
 
 protected:
-    void TakeAim();
+    /// False when there is nothing to aim at.
+    bool TakeAim();
     /// Stops and turns toward the aim; true once he faces it.
     bool SquareUp() const;
-    Vector3 ShotVelocity() const;
+    Vector3 ShotVelocity() const { return aim.Velocity(*Player(), *targetGoalNet); }
 
-    ShootingTarget shootingTarget;
-
-private:
-    Vector3 shootingDir;
+    ShotAim aim;
 };
 
 } // namespace Velmora::MatchEngine::Players::Behaviours

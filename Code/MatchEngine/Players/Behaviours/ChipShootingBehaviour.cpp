@@ -24,12 +24,11 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
         return false;
     if (!isAlreadyActive) {
         const float angle = Angle(targetGoalNet->Position() - Player()->Position(), goalNet->Direction());
-        if (!CanShoot() || angle > MAX_CHIP_ANGLE || !IsGoalNetAvailableForChipShoot())
+        if (!CanShoot() || angle > MAX_CHIP_ANGLE || !IsGoalNetAvailableForChipShoot() || !TakeAim())
             return false;
-        TakeAim();
     }
 
-    Log::Info("Chip Shoot => {}", shootingTarget);
+    Log::Info("Chip Shoot => {}", aim.shootingTarget);
     if (SquareUp())
         Chip();
     return true;

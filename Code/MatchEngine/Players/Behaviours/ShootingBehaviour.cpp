@@ -38,13 +38,12 @@ bool ShootingBehaviour::Behave(bool isAlreadyActive) {
     if (!Player()->IsHoldingBall())
         return false;
     if (!isAlreadyActive) {
-        if (!WantsToShoot())
+        if (!WantsToShoot() || !TakeAim())
             return false;
         adminMulti = 1;
-        TakeAim();
     }
 
-    Log::Info("Shooting => {}", shootingTarget);
+    Log::Info("Shooting => {}", aim.shootingTarget);
     if (SquareUp())
         Player()->Shoot(ShotVelocity());
     return true;

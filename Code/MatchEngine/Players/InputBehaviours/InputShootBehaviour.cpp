@@ -1,7 +1,5 @@
 #include "Code/MatchEngine/Players/InputBehaviours/InputShootBehaviour.h"
 
-#include "Code/MatchEngine/EngineOptions/EngineOptions_ShootingSettings.h"
-#include "Code/MatchEngine/GameTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
@@ -14,11 +12,11 @@ bool InputShootBehaviour::Behave(bool isAlreadyActive) {
         return false;
     }
 
-    if (!shootingTarget.point)
-        Aim();
+    if (!aim.IsTaken())
+        aim = ShotAim::Take(*Player(), *targetGoalNet, opponents);
     else if (!isAlreadyActive)
         return false;
-    if (!shootingTarget.point)
+    if (!aim.IsTaken())
         return false;
 
     TurnAndShoot();
@@ -28,29 +26,15 @@ bool InputShootBehaviour::Behave(bool isAlreadyActive) {
 void InputShootBehaviour::SetIsTriggered(bool value) {
     InputBehaviour::SetIsTriggered(value);
     // The aim of a shot that was cut short may lie in a goal that he now defends.
-    shootingTarget = {};
-}
-
-void InputShootBehaviour::Aim() {
-    shootingTarget = targetGoalNet->GetShootingVector(*Player(), opponents);
-    if (shootingTarget.point)
-        shootingDir = shootingTarget.point->Position() - Player()->Position();
-    Log::Info("[SHOULD SHOOT] {}", shootingTarget);
+    aim = {};
 }
 
 void InputShootBehaviour::TurnAndShoot() {
     PlayerBase& shooter = *Player();
-    shooter.GameTeam->KeepPlayerBehavioursForAShortTime();
     shooter.CurrentAct = Acts::InputShoot;
-    Log::Info("Shooting => {}", shootingTarget);
-    shooter.Stop(deltaTime);
-    if (!shooter.LookTo(deltaTime, shootingDir))
-        return;
-
-    const float power =
-        EngineOptions_ShootingSettings::Current()->shootPowerModByAngleFree.Evaluate(shootingTarget.clearance);
-    shooter.Shoot(targetGoalNet->GetShootingVectorFromPoint(shooter, *shootingTarget.point) * power);
-    shootingTarget = {};
+    Log::Info("Shooting => {}", aim.shootingTarget);
+    if (aim.SquareUp(shooter, deltaTime))
+        shooter.Shoot(std::exchange(aim, {}).Velocity(shooter, *targetGoalNet));
 }
 
 } // namespace Velmora::MatchEngine::Players::Behaviours

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Code/MatchEngine/GoalNet.h"
+#include "Code/MatchEngine/Players/Behaviours/ShotAim.h"
 #include "Code/MatchEngine/Players/InputBehaviours/InputBehaviour.h"
 
 namespace Velmora::MatchEngine::Players::Behaviours {
@@ -12,11 +12,9 @@ public:
     void SetIsTriggered(bool value) override;
 
 private:
-    void Aim();
     void TurnAndShoot();
 
-    ShootingTarget shootingTarget;
-    Vector3 shootingDir;
+    ShotAim aim;
 };
 
 } // namespace Velmora::MatchEngine::Players::Behaviours

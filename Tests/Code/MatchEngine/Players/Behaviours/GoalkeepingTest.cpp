@@ -58,6 +58,19 @@ TEST_F(GoalkeepingTest, AWhistleEndsTheDropKick) {
     EXPECT_GT(ball().Position().x, 25);
 }
 
+TEST_F(GoalkeepingTest, ADiveCarriesHimTowardTheShotAndThenEnds) {
+    SetSkill(keeper(), &PlayerEntry::reaction, 100);
+    const GKShieldBehaviour& shield = *keeper().FindBehaviour<GKShieldBehaviour>();
+    Stand(keeper(), {3, 0, 30});
+    SendBall(&Away(9), {14, 0.5F, 35}, {-22, 0, 0});
+    RunUntil([&] { return shield.IsOnJump(); }, 0.3F);
+
+    match().PlaceBall({60, 0, 2});
+    RunFor(0.8F);
+    EXPECT_GT(keeper().Position().z, 32);
+    RunUntil([&] { return !shield.IsOnJump() && !shield.ForceBehaviour; }, 3);
+}
+
 TEST_F(GoalkeepingTest, HeDivesOnlyAtANearShotOnGoalAndFromOffTheGuardLine) {
     const GKShieldBehaviour shield = For(keeper(), GKShieldBehaviour());
     const struct {

@@ -2,7 +2,11 @@
 #include "Code/MatchEngine/Players/Behaviours/ChipShootingBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/CriticalSendBallToSafe.h"
 #include "Code/MatchEngine/Players/Behaviours/CrossingBehaviour.h"
+#include "Code/MatchEngine/Players/Behaviours/DefensiveTacticalPositioningBehaviour.h"
+#include "Code/MatchEngine/Players/Behaviours/JoinTheAttackBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/MarkTheLastGuy.h"
+#include "Code/MatchEngine/Players/Behaviours/PassAndRunBehaviour.h"
+#include "Code/MatchEngine/Players/Behaviours/PassingBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/RunBehindDefenseLineBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/ShootingBehaviour.h"
 #include "Code/MatchEngine/Players/Behaviours/StrikerTacticalPositioningBehaviour.h"
@@ -101,6 +105,45 @@ TEST_F(OutfieldBehavioursTest, ARunInBehindStartsShortOfTheLineAndEndsWithThePas
     EXPECT_TRUE(run.Behave(false) && run.ForceBehaviour);
     ball().Release();
     EXPECT_FALSE(run.Behave(true) || run.ForceBehaviour);
+}
+
+TEST_F(OutfieldBehavioursTest, APassIsLookedForOnlyWithinItsBandAndAmongThoseItAllows) {
+    PlayerBase& passer = HolderAt({70, 0, 8});
+    Stand(Home(9), {70, 0, 20});
+    EXPECT_FALSE(For(passer, PassingBehaviour(0.5F)).Behave(false)) << "too far up";
+    EXPECT_FALSE(For(passer, PassingBehaviour(0.95F, true)).Behave(false)) << "not far enough up";
+    EXPECT_FALSE(For(passer, PassingBehaviour(0, true, 5)).Behave(false)) << "nobody is ahead";
+    EXPECT_TRUE(For(passer, PassingBehaviour(0, true, -5)).Behave(false));
+}
+
+TEST_F(OutfieldBehavioursTest, APasserRunsOnOnlyWhenCalledAndUntilHisSideLosesTheBall) {
+    HolderAt({60, 0, 5});
+    Stand(Home(6), {20, 0, 50});
+    PassAndRunBehaviour run = For(Home(6), PassAndRunBehaviour());
+    EXPECT_FALSE(run.Behave(false));
+    EXPECT_TRUE(run.Behave(true) && run.ForceBehaviour);
+    GiveBall(Away(6));
+    EXPECT_FALSE(run.Behave(true) || run.ForceBehaviour);
+}
+
+TEST_F(OutfieldBehavioursTest, AnAttackIsJoinedOnlyOnceItHasCrossedHalfway) {
+    for (const auto& [ballX, joins] : {std::pair{30.0F, false}, {65.0F, true}}) {
+        HolderAt({ballX, 0, 5});
+        Stand(Home(2), {20, 0, 50});
+        const JoinTheAttackBehaviour join(JoinTheAttackBehaviour::ForwardCurve::KeepX, 1, 8);
+        EXPECT_EQ(For(Home(2), join).Behave(false), joins) << ballX;
+    }
+}
+
+TEST_F(OutfieldBehavioursTest, ADefenderDropsOffBehindTheOpponentsBall) {
+    Stand(Away(9), {4, 0, 50}, -90);
+    GiveBall(Away(9));
+    auto positioning = For(Home(2), DefensiveTacticalPositioningBehaviour(), TeamBehaviour::Defending);
+    const Vector3 slot = Home(2).GetFieldPosition(
+        false, TeamBehaviour::Defending, match().fieldEndX, match().fieldEndY, ball().Position(), Home(2).MarkingTarget,
+        match().offsideLine2->Position().x, *match().goalNet1, *match().goalNet2);
+    positioning.Behave(false);
+    EXPECT_NEAR(positioning.targetPosition().x, (slot.x + ball().Position().x - 5) / 2, 0.01F);
 }
 
 TEST_F(OutfieldBehavioursTest, AForwardKeepsLevelWithTheBall) {
