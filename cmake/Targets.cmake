@@ -27,3 +27,13 @@ function(velmora_program name main)
         target_link_libraries(${name} PRIVATE ${arg_USES})
     endif()
 endfunction()
+
+# Lets one source include "AssetFiles.inc": the quoted name of every file under Assets.
+function(velmora_list_assets)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" FOR "")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/Assets
+        Assets/*.json Assets/*.svg Assets/*.glsl)
+    list(JOIN files "\",\n\"" names)
+    file(CONFIGURE OUTPUT Generated/AssetFiles.inc CONTENT "\"${names}\"\n")
+    set_source_files_properties(${arg_FOR} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/Generated)
+endfunction()

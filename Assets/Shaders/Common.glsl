@@ -1,5 +1,7 @@
 // Every shader is compiled twice, once with VERTEX defined. QUALITY is the graphics quality, 0 to 4.
 // Colours are written already multiplied by their alpha.
+#ifndef COMMON_GLSL
+#define COMMON_GLSL
 
 #ifdef VERTEX
 #define varying out
@@ -83,3 +85,4 @@ vec3 Lighting(vec3 world, vec3 normal) {
 float Fog(vec3 world) {
     return clamp((distance(world, _Eye.xyz) - _FogRange.x) * _FogRange.y, 0.0, 1.0);
 }
+#endif

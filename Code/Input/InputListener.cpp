@@ -43,11 +43,19 @@ void InputListener::RegisterAction(std::string_view actionId, InputEntry callbac
 
 void InputListener::Clear() {
     myRegistrations.clear();
+    for (auto& [id, handlers] : registeredActions)
+        std::erase_if(handlers, [](const auto& handler) { return handler.expired(); });
+}
+
+std::size_t InputListener::HandlerCount() {
+    std::size_t count = 0;
+    for (const auto& [id, handlers] : registeredActions)
+        count += handlers.size();
+    return count;
 }
 
 void InputListener::InputCallback(const CallbackContext& context) {
-    auto& handlers = registeredActions.at(context.action->name());
-    std::erase_if(handlers, [](const auto& handler) { return handler.expired(); });
+    const auto& handlers = registeredActions.at(context.action->name());
 
     // A handler may register or clear listeners, so this dispatch walks a copy. It skips one that was cleared
     // meanwhile, whose owner may be gone.

@@ -28,6 +28,9 @@ public:
     void RegisterAction(std::string_view actionId, InputEntry callback);
     void Clear();
 
+    /// The entries of the shared registry, for all actions together.
+    static std::size_t HandlerCount();
+
 private:
     static void InputCallback(const CallbackContext& context);
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "Content/AssetCheck.h"
 #include "Platform/Core/Log.h"
 #include "Tools/MatchSim/Batch.h"
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     // Every slide tackle logs a warning, which would bury the errors.
     Log::level = LogLevel::Error;
     bool allFinished = false;
-    Guarded([&] { allFinished = RunBatch(options); });
+    Guarded([&] {
+        Content::CheckAssets();
+        allFinished = RunBatch(options);
+    });
     return allFinished ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "Content/AssetCheck.h"
 #include "Platform/Core/Log.h"
 #include "Tools/ScreenTour/Tour.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
     bool succeeded = false;
     Guarded([&] {
+        Content::CheckAssets();
         Tour tour(options);
         succeeded = tour.Walk();
         fmt::print("{}\n", tour.Report().ToJson());

@@ -17,6 +17,8 @@ constexpr const char* WaysOut[] = {"Decline", "Close", "OK", "Cancel", "Back", "
 constexpr int MostScreensDeep = 12;
 /// Seconds for the slowest screen to come or go.
 constexpr float TransitionTime = 2;
+/// Drawing is slow, but whatever state the monkey brings about must be drawable too.
+constexpr int MonkeyFramesPerDrawing = 240;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void Tour::Rampage() {
     const auto letLoose = [&] {
         for (const float end = Time::UnscaledNow() + options.monkey / 2; Time::UnscaledNow() < end;) {
             monkey.Update();
-            stage.RunFrame();
+            Time::FrameCount() % MonkeyFramesPerDrawing == 0 ? DrawFrame() : stage.RunFrame();
         }
         Monkey::LetGo();
         ReturnToMenu();

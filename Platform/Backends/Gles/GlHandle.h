@@ -4,12 +4,21 @@
 
 namespace Velmora {
 
+/// How many handles exist, of all kinds together.
+inline int glHandleCount = 0;
+
 /// Owns one OpenGL object of the kind that the two functions make and delete.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class GlHandle {
 public:
-    GlHandle() { Generate(1, &name); }
-    ~GlHandle() { Delete(1, &name); }
+    GlHandle() {
+        Generate(1, &name);
+        ++glHandleCount;
+    }
+    ~GlHandle() {
+        Delete(1, &name);
+        --glHandleCount;
+    }
     GlHandle(const GlHandle&) = delete;
     GlHandle& operator=(const GlHandle&) = delete;
 
