@@ -151,12 +151,14 @@ void TeamInputListener::UpdateDirection() {
 
 void TeamInputListener::Steer(float deltaTime) {
     PlayerBase& player = *m_ActivePlayer;
+    // A kick turns him itself. Were the stick to pull too, a thrower would never come to face his man.
+    if (player.ActiveBehaviourAs<IInputBehaviour>())
+        return;
+
     const bool takesRestart =
         player.IsHoldingBall() && !HasFlag(MatchManager::Current()->MatchFlags, MatchStatus::Playing);
     if (takesRestart && player.IsPhysicsEnabled())
         player.LookTo(deltaTime, direction);
-    if (player.ActiveBehaviourAs<IInputBehaviour>())
-        return;
 
     if (const float push = Length(direction); push < MOVE_DEADZONE)
         player.Stop(deltaTime);

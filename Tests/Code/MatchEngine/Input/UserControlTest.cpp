@@ -219,6 +219,35 @@ TEST_P(UserControlTest, TacticsStepRoundInBothDirections) {
     EXPECT_EQ(home().Team->TacticPresetType, Offensive);
 }
 
+TEST_P(UserControlTest, AThrowInLeavesThoughTheStickStillPointsAtNobody) {
+    Kick(GetParam().pass);
+    SendBall(away().GamePlayers[2], {30, 0.2F, 0.5F}, {0, 0, -10});
+    RunUntilStatus(MatchStatus::WaitingForKickOff);
+    Push(-Up);
+    RunFor(1);
+    Tap(GetParam().pass);
+    RunFor(1.5F);
+    EXPECT_EQ(match().MatchFlags, MatchStatus::Playing);
+}
+
+TEST_P(UserControlTest, AShotFromTheEdgeOfTheAreaIsAFairChance) {
+    constexpr int Shots = 40;
+    EngineSettings::Current()->IsDirectionErrorEnabled = true;
+    match().matchSpeed = 0;
+    PlayerBase& striker = player(10);
+    for (int shot = 0; shot < Shots; ++shot) {
+        const Vector3 spot{68, 0, 26 + shot % 9};
+        const Vector3 keeper{82, 0, Lerp(30, spot.z, 0.2F)};
+        SetScene({{&striker, spot}, {away().GamePlayers[0], keeper}, {away().GamePlayers[2], spot - Vector3(5, 0, 0)}},
+                 striker);
+        Kick(GetParam().shoot);
+        RunFor(1);
+        RunUntil([] { return !HasFlag(match().MatchFlags, MatchStatus::Freeze); });
+        RunFor(1);
+    }
+    EXPECT_THAT(match().homeTeamScore, testing::AllOf(testing::Ge(Shots / 8), testing::Le(Shots * 2 / 3)));
+}
+
 TEST_P(UserControlTest, TheKickOffAThrowInAndACornerWaitForTheUser) {
     const auto take = [this](Control button, Vector2 stick) {
         RunUntilStatus(MatchStatus::WaitingForKickOff);
