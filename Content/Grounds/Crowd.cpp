@@ -28,7 +28,8 @@ constexpr FanColors Neutrals{Color::Hex(0xC8FF2E), Navy};
 /// The slots of the banners' renderer.
 enum Slot { Hoardings, NeutralFlags, HomeBanners };
 
-constexpr float NearSideLean = 25;
+constexpr float NearSideLean = 25; ///< Degrees.
+constexpr float EndCardLength = 1.6F;
 constexpr float FlagChance = 0.55F;
 constexpr float BannerChance = 0.4F;
 constexpr float HomeShare = 0.88F;
@@ -41,35 +42,60 @@ float DaylightAt(const Terrace& terrace, int row) {
     return Lerp(terrace.daylight.x, terrace.daylight.y, static_cast<float>(row) / static_cast<float>(terrace.rows));
 }
 
-/// The people of one row between two stations, as one upright card.
-void AddBench(MeshBuilder& mesh, const Terrace& terrace, std::size_t station, int row, RandomGenerator& random) {
-    const Vector2 section = terrace.Row(static_cast<float>(row) + 0.3F);
-    Vector3 left = terrace.perimeter[station].At(section);
-    const Vector3 right = terrace.perimeter[station + 1].At(section);
-    if (Terrace::HasAisle(station))
-        left += Normalized(right - left) * Terrace::AisleWidth;
+/// A few neighbours in one row, as a flat cut-out.
+struct Card {
+    Vector3 middle;
+    Vector3 across;
+    Vector3 up;
+    Vector3 normal;
+    int people;
+    float daylight;
+};
 
+/// The people of one row between two stations. The cameras look along the rows of the two ends and steeply down on
+/// the near side, so the cards there are turned toward them.
+void SeatBench(std::vector<Card>& cards, const Terrace& terrace, std::size_t index, int row) {
+    const Station& station = terrace.perimeter[index];
+    const Vector2 section = terrace.Row(static_cast<float>(row) + 0.3F);
+    const Vector3 right = terrace.perimeter[index + 1].At(section);
+    const Vector3 along = Normalized(right - station.At(section));
+    const Vector3 left = station.At(section) + along * (Terrace::HasAisle(index) ? Terrace::AisleWidth : 0);
+
+    const bool isEnd = std::abs(station.outward.x) > 0.85F;
+    const float length = Distance(left, right);
+    const float pieces = isEnd ? std::ceil(length / EndCardLength) : 1;
+    const Vector3 across = (isEnd ? Normalized(along + Axis::Right) : along) * (length / pieces);
+    const Vector3 up = Euler(IsNearSide(station) ? NearSideLean : 0, 0, 0) * Axis::Up;
+    for (float piece = 0; piece < pieces; ++piece)
+        cards.push_back({Lerp(left, right, (piece + 0.5F) / pieces), across, up * CrowdSheet::Cell.y,
+                         Axis::Up - station.outward * 0.3F, RoundToInt(length / pieces / CrowdSheet::Cell.x),
+                         DaylightAt(terrace, row)});
+}
+
+void AddCard(MeshBuilder& mesh, const Card& card, RandomGenerator& random) {
     const Vector2 first(random.Range(0, CrowdSheet::People), random.Range(0, CrowdSheet::Frames));
-    const Vector2 count(std::round(Distance(left, right) / CrowdSheet::Cell.x), 1);
     const Vector2 sheet(CrowdSheet::People, CrowdSheet::Frames);
-    const Vector3 normal = Axis::Up - terrace.perimeter[station].outward * 0.6F;
-    const Color light = Colors::White.Scaled(DaylightAt(terrace, row) * random.Range(0.86F, 0.98F));
-    // The cameras look steeply down on the near side, where upright cards would show only their edges.
-    const Vector3 up = Euler(IsNearSide(terrace.perimeter[station]) ? NearSideLean : 0, 0, 0) * Axis::Up;
+    const Color light = Colors::White.Scaled(card.daylight * random.Range(0.84F, 0.96F));
     mesh.AddSurface(1, 1, [&](float u, float v) {
-        return Vertex{Lerp(left, right, u) + up * (CrowdSheet::Cell.y * (1 - v)), normal,
-                      (first + count * Vector2(u, v)) / sheet, light};
+        return Vertex{card.middle + card.across * (u - 0.5F) + card.up * (1 - v), card.normal,
+                      (first + Vector2(card.people, 1) * Vector2(u, v)) / sheet, light};
     });
 }
 
 /// The cards blend, so they are laid down from far to near as the cameras see them, from behind the near side.
 void ModelPeople(MeshBuilder& mesh, const std::vector<Terrace>& terraces) {
     RandomGenerator random(11);
-    for (auto terrace = terraces.rbegin(); terrace != terraces.rend(); ++terrace)
-        for (int pass = 0; pass < terrace->rows; ++pass)
+    for (auto terrace = terraces.rbegin(); terrace != terraces.rend(); ++terrace) {
+        for (int pass = 0; pass < terrace->rows; ++pass) {
+            std::vector<Card> cards;
             for (std::size_t station = 0; station + 1 < terrace->perimeter.size(); ++station)
-                AddBench(mesh, *terrace, station,
-                         IsNearSide(terrace->perimeter[station]) ? pass : terrace->rows - 1 - pass, random);
+                SeatBench(cards, *terrace, station,
+                          IsNearSide(terrace->perimeter[station]) ? pass : terrace->rows - 1 - pass);
+            std::ranges::stable_sort(cards, std::greater{}, [](const Card& card) { return card.middle.z; });
+            for (const Card& card : cards)
+                AddCard(mesh, card, random);
+        }
+    }
 }
 
 /// `freedom` is how much each end of the cloth flies: the top left one and the bottom right one.

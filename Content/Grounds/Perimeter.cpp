@@ -6,7 +6,8 @@ namespace Velmora::Content {
 namespace {
 
 constexpr float StationSpacing = 4.4F;
-constexpr int CornerSteps = 8;
+constexpr int FewestCornerSteps = 8;
+constexpr float CornerSpacing = 2.6F;
 
 /// Leaves out the last station, which whatever follows supplies.
 void AddStraight(Perimeter& perimeter, Vector3 from, Vector3 to, Vector3 outward) {
@@ -22,12 +23,13 @@ Perimeter RoundThePitch(Vector2 margin, float cornerRadius) {
     constexpr std::array<Vector3, 4> Corners{{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}};
     const auto pivot = [&](std::size_t corner) { return PitchLayout::Centre + toCorner * Corners[corner % 4]; };
 
+    const int cornerSteps = std::max(FewestCornerSteps, RoundToInt(cornerRadius * Pi / 2 / CornerSpacing));
     Perimeter ring;
     Vector3 outward = -Axis::Forward;
     for (std::size_t corner = 0; corner < Corners.size(); ++corner) {
-        for (int step = 0; step < CornerSteps; ++step) {
+        for (int step = 0; step < cornerSteps; ++step) {
             ring.push_back({pivot(corner) + outward * cornerRadius, outward});
-            outward = Yaw(90.0F / CornerSteps) * outward;
+            outward = Yaw(90.0F / static_cast<float>(cornerSteps)) * outward;
         }
         AddStraight(ring, pivot(corner) + outward * cornerRadius, pivot(corner + 1) + outward * cornerRadius, outward);
     }
