@@ -130,10 +130,11 @@ std::vector<AudioClipPtr> Takes(std::string_view name) {
 }
 
 void PreloadMatchSounds() {
+    std::vector<AudioClipPtr> clips;
     for (const Sound& sound : Library())
         if (sound.heard == Heard::InMatches)
-            for (const AudioClipPtr& clip : Takes(sound.name))
-                Runtime::Get<AudioSystem>().Preload(clip);
+            std::ranges::move(Takes(sound.name), std::back_inserter(clips));
+    Runtime::Get<AudioSystem>().Preload(clips);
 }
 
 } // namespace Velmora::Content::Sounds

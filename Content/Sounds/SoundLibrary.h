@@ -15,7 +15,7 @@ std::vector<std::string_view> SoundNames();
 /// The paths of a sound's takes.
 std::vector<std::string> TakePaths(std::string_view name);
 std::vector<AudioClipPtr> Takes(std::string_view name);
-/// Has the device make the samples of everything that is heard during a match.
+/// Has the device start on the samples of everything that is heard during a match.
 void PreloadMatchSounds();
 
 } // namespace Velmora::Content::Sounds

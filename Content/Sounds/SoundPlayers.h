@@ -16,7 +16,7 @@ void RegisterSounds();
 
 /// The interface bank, for the lasting root.
 void AddInterfaceAudio(SceneObject& root);
-/// The match's sounds and the crowd, for a stadium. Their samples are made here, behind the loading screen.
+/// The match's sounds and the crowd, for a stadium. Their samples are made while the match loads.
 void AddStadiumAudio(SceneObject& root);
 /// The crowd's roar, for the goal banner. It is an object of its own, because it outlasts the banner.
 void CreateGoalRoar();

@@ -18,28 +18,22 @@ public:
         scale = 1 / (1 + gain * (gain + damping));
     }
 
-    float LowPass(float input) { return Step(input).low; }
     /// At its frequency it passes the input unchanged.
-    float BandPass(float input) { return Step(input).band * damping; }
-
-private:
-    struct Output {
-        float band;
-        float low;
-    };
-
-    Output Step(float input) {
-        const float band = scale * (state.band + gain * (input - state.low));
-        const float low = state.low + gain * band;
-        state = {2 * band - state.band, 2 * low - state.low};
-        return {band, low};
+    float BandPass(float input) {
+        const float band = scale * (bandState + gain * (input - lowState));
+        const float low = lowState + gain * band;
+        bandState = 2 * band - bandState;
+        lowState = 2 * low - lowState;
+        return band * damping;
     }
 
+private:
     float damping;
     float rate;
     float gain = 0;
     float scale = 0;
-    Output state{};
+    float bandState = 0;
+    float lowState = 0;
 };
 
 /// Something struck: a sine that dies away, and may fall in pitch as it does.

@@ -16,6 +16,7 @@ struct StereoSamples {
 class AudioClip {
 public:
     float length = 0; ///< Seconds.
+    /// May be called on another thread, so it must touch nothing of the game.
     std::function<StereoSamples()> render;
     /// For the clicks of a screen that pauses everything else.
     bool ignoresPause = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Scene/Runtime.h"
@@ -37,8 +38,8 @@ public:
     void Start(Voice voice);
     void StopAllOf(const AudioSource& source);
     const Voice* MainVoiceOf(const AudioSource& source) const;
-    /// Has the samples made now, behind a loading screen, and not when the clip is first played.
-    virtual void Preload(const AudioClipPtr& /*clip*/) {}
+    /// Starts making the clips' samples, in that order, so that they are there when first played. It does not wait.
+    virtual void Preload(std::span<const AudioClipPtr> /*clips*/) {}
 
     void EndFrame() override;
 

@@ -87,15 +87,18 @@ void OpenAlAudio::EndFrame() {
     AudioSystem::EndFrame();
 }
 
-void OpenAlAudio::Preload(const AudioClipPtr& clip) {
-    if (device)
-        BufferOf(clip);
+void OpenAlAudio::Preload(std::span<const AudioClipPtr> clips) {
+    if (!device)
+        return;
+    std::vector<AudioClipPtr> missing(clips.begin(), clips.end());
+    std::erase_if(missing, [this](const AudioClipPtr& clip) { return buffers.contains(clip); });
+    renderer.RenderAhead(missing);
 }
 
 unsigned OpenAlAudio::BufferOf(const AudioClipPtr& clip) {
     ALuint& buffer = buffers[clip];
     if (buffer == AL_NONE) {
-        const StereoSamples samples = clip->render();
+        const StereoSamples samples = renderer.Take(clip);
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.interleaved.data(),
                      static_cast<ALsizei>(std::span(samples.interleaved).size_bytes()), samples.sampleRate);

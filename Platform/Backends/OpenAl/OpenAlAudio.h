@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/ClipRenderer.h"
 
 namespace Velmora {
 
@@ -17,7 +18,7 @@ public:
     OpenAlAudio();
     ~OpenAlAudio() override;
 
-    void Preload(const AudioClipPtr& clip) override;
+    void Preload(std::span<const AudioClipPtr> clips) override;
     void EndFrame() override;
 
 protected:
@@ -40,6 +41,7 @@ private:
     ALCcontext* context = nullptr;
     std::array<unsigned, VoiceCount> sources{};
     std::map<AudioClipPtr, unsigned> buffers;
+    ClipRenderer renderer;
 };
 
 } // namespace Velmora

@@ -127,6 +127,28 @@ TEST_F(AudioTest, ALostDeviceWarnsOnceAndPlaybackGoesOnInSilence) {
     EXPECT_THAT(log.warnings, testing::SizeIs(1));
 }
 
+TEST_F(AudioTest, PreloadingHoldsUpNeitherItsCallerNorAClipFurtherDownTheQueue) {
+    std::promise<void> release;
+    const auto slow = std::make_shared<AudioClip>(AudioClip{1, [released = release.get_future().share()] {
+                                                                // Only a caller that is held up would let this run out.
+                                                                EXPECT_EQ(released.wait_for(std::chrono::minutes(1)),
+                                                                          std::future_status::ready);
+                                                                return Tone(500, 1)->render();
+                                                            }});
+    testing::MockFunction<StereoSamples()> render;
+    EXPECT_CALL(render, Call).WillOnce(source.clip->render);
+    source.clip->render = render.AsStdFunction();
+
+    audio.Preload(std::array{slow, source.clip});
+    source.Play();
+    EXPECT_GT(LoudnessAround(Listen(0.2F), 1000), 0.2F);
+
+    release.set_value();
+    audio.Preload(std::array{slow, source.clip});
+    source.PlayOneShot(slow);
+    EXPECT_GT(LoudnessAround(Listen(0.2F), 500), 0.2F);
+}
+
 using AudioWithoutDeviceTest = RuntimeFixture;
 
 TEST_F(AudioWithoutDeviceTest, ItWarnsOnceAndMakesNoSamples) {
