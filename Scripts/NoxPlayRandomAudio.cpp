@@ -14,7 +14,8 @@ void NoxPlayRandomAudio::OnStart() {
         return;
 
     audioSource->clip = RandomTake(audioClips);
-    fadeOutStartTime = audioSource->clip->length - fadeDuration;
+    clipLength = audioSource->clip->length;
+    fadeOutStartTime = clipLength - fadeDuration;
     audioSource->volume = fadeIn ? 0 : 1;
     audioSource->Play();
     isFadingIn = fadeIn;

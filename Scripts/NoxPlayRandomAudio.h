@@ -21,6 +21,7 @@ private:
 
     Ref<AudioSource> audioSource;
     float fadeTimer = 0;
+    float clipLength = 0;
     float fadeOutStartTime = 0;
     bool isFadingIn = false;
     bool isFadingOut = false;

@@ -28,17 +28,18 @@ Image& Marker(Ui::Node field, float size, Shape shape, Color rim) {
     return marker;
 }
 
-NoxUIMinimap::Card PlayerCard(Ui::Node parent, bool onTheRight) {
+void AddPlayerCard(Ui::Node parent, NoxUIMinimap& minimap, bool onTheRight) {
     constexpr Vector2 Size{310, 56};
     const auto place = [onTheRight](Ui::Box box) { return Ui::Mirrored(box, onTheRight); };
 
     Image& card = Ui::Card(parent, place(Ui::Bottom(-(MapSize.x + Size.x) / 2 - 16, MapBottom, Size.x, Size.y)), Glass);
-    return {.player = card.Object(),
-            .flag = Ui::Flag(card, place(Ui::Left(10, 0, 48, 36))),
-            .textNumber = Ui::Value(card, place(Ui::Left(62, 0, 52, 48)), {}, Theme::Sized(Theme::Action, 32),
-                                    TextAlign::Center, Theme::Accent),
-            .textName = Ui::Value(card, place(Ui::Fill(118, 4, 12, 4)), {}, Theme::Sized(Theme::Strong, 29),
-                                  onTheRight ? TextAlign::Right : TextAlign::Left)};
+    (onTheRight ? minimap.playerRight : minimap.playerLeft) = card.Object();
+    (onTheRight ? minimap.flagRight : minimap.flagLeft) = Ui::Flag(card, place(Ui::Left(10, 0, 48, 36)));
+    (onTheRight ? minimap.textNumberRight : minimap.textNumberLeft) = Ui::Value(
+        card, place(Ui::Left(62, 0, 52, 48)), {}, Theme::Sized(Theme::Action, 32), TextAlign::Center, Theme::Accent);
+    (onTheRight ? minimap.textNameRight : minimap.textNameLeft) =
+        Ui::Value(card, place(Ui::Fill(118, 4, 12, 4)), {}, Theme::Sized(Theme::Strong, 29),
+                  onTheRight ? TextAlign::Right : TextAlign::Left);
 }
 
 void BuildMinimap(SceneObject& root) {
@@ -59,8 +60,8 @@ void BuildMinimap(SceneObject& root) {
         minimap.lstHome.emplace_back(Marker(field, 15, Shape::Round(), Theme::White));
     minimap.ball = Marker(field, 12, Shape::Round(), Theme::Night);
 
-    minimap.playerLeft = PlayerCard(area, false);
-    minimap.playerRight = PlayerCard(area, true);
+    AddPlayerCard(area, minimap, false);
+    AddPlayerCard(area, minimap, true);
 }
 
 } // namespace

@@ -6,7 +6,6 @@ namespace {
 
 /// Seconds in which a layer's weight crosses its whole range.
 constexpr float WeightFadeTime = 0.3F;
-constexpr std::size_t MostPlaying = 3;
 
 } // namespace
 

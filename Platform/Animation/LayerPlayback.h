@@ -35,6 +35,8 @@ public:
     float targetWeight;
 
 private:
+    static constexpr std::size_t MostPlaying = 3;
+
     struct Playing {
         int state = 0;
         float time = 0;
@@ -50,7 +52,7 @@ private:
     void FireEvents(float deltaTime, FiredEvents& fired);
 
     const AnimatorGraph::Layer* layer;
-    FixedVector<Playing, 3> playing; ///< Oldest first; each fades in over those before it.
+    FixedVector<Playing, MostPlaying> playing; ///< Oldest first; each fades in over those before it.
     float weight;
     int transitionName = 0;
     std::span<const AnimationClip::Event> dueEvents;

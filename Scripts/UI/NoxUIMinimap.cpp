@@ -23,16 +23,6 @@ void Colour(std::span<const Ref<Image>> markers, const TeamEntry& team) {
         marker->Object().Children().front()->Get<Image>()->color = team.HomeKit->mainColor;
 }
 
-void Show(NoxUIMinimap::Card& card, const PlayerBase& player) {
-    card.player->SetActive(true);
-    if (card.shown == &player)
-        return;
-    card.shown = player;
-    card.flag->sprite = Resources::Load<Sprite>(fmt::format("FLAG_{}", player.GameTeam->Team->Team->team));
-    card.textNumber->SetText(std::to_string(player.MatchPlayer->Number));
-    card.textName->SetText(player.MatchPlayer->Player->Name);
-}
-
 } // namespace
 
 void NoxUIMinimap::OnStart() {
@@ -40,8 +30,8 @@ void NoxUIMinimap::OnStart() {
     Colour(lstHome, *matchManager->playerTeamEntry);
     Colour(lstAway, *matchManager->opponentTeamEntry);
     soccerFieldIU = soccerField->Size();
-    playerLeft.player->SetActive(false);
-    playerRight.player->SetActive(false);
+    playerLeft->SetActive(false);
+    playerRight->SetActive(false);
     started = true;
 }
 
@@ -82,16 +72,25 @@ void NoxUIMinimap::PlaceMarkers(std::span<const Ref<Image>> markers, const Match
 // Sides are compared, never nations or flags: one nation may play on both.
 void NoxUIMinimap::UpdateCards(const MatchManager& match) {
     const bool userPlaysLeft = match.UserTeam() == match.GameTeam1 && match.halfIndex == 1;
-    Card& own = userPlaysLeft ? playerLeft : playerRight;
-    Card& other = userPlaysLeft ? playerRight : playerLeft;
-
     if (match.activePlayer) {
-        Show(own, *match.activePlayer);
-        if (other.shown && other.shown->GameTeam == match.activePlayer->GameTeam)
-            other.player->SetActive(false);
+        ShowCard(userPlaysLeft, *match.activePlayer);
+        if (shownLeft && shownRight && shownLeft->GameTeam == shownRight->GameTeam)
+            (userPlaysLeft ? playerRight : playerLeft)->SetActive(false);
     }
     if (match.ball->HolderTeam() == match.GameTeam2)
-        Show(other, *match.ball->HolderPlayer());
+        ShowCard(!userPlaysLeft, *match.ball->HolderPlayer());
+}
+
+void NoxUIMinimap::ShowCard(bool onTheLeft, const PlayerBase& player) {
+    (onTheLeft ? playerLeft : playerRight)->SetActive(true);
+    Ref<const PlayerBase>& shown = onTheLeft ? shownLeft : shownRight;
+    if (shown == &player)
+        return;
+    shown = player;
+    const Nox_STATICS::TEAMS nation = player.GameTeam->Team->Team->team;
+    (onTheLeft ? flagLeft : flagRight)->sprite = Resources::Load<Sprite>(fmt::format("FLAG_{}", nation));
+    (onTheLeft ? textNumberLeft : textNumberRight)->SetText(std::to_string(player.MatchPlayer->Number));
+    (onTheLeft ? textNameLeft : textNameRight)->SetText(player.MatchPlayer->Player->Name);
 }
 
 } // namespace Velmora

@@ -18,23 +18,21 @@ class BigScorePanel;
 /// The pitch from above, between the cards of the user's player and of the opponent who has the ball.
 class NoxUIMinimap : public Component {
 public:
-    struct Card {
-        Ref<SceneObject> player;
-        Ref<Image> flag;
-        Ref<Text> textNumber;
-        Ref<Text> textName;
-        /// Whom it shows.
-        Ref<const MatchEngine::PlayerBase> shown;
-    };
-
     Ref<RectTransform> soccerField;
     /// One marker for each slot. Its first child image takes the side's colour.
     std::vector<Ref<Image>> lstHome;
     std::vector<Ref<Image>> lstAway;
     Ref<Image> ball;
     Ref<CanvasGroup> myCanvasGroup;
-    Card playerLeft;
-    Card playerRight;
+    /// The two cards, and what is on them.
+    Ref<SceneObject> playerLeft;
+    Ref<SceneObject> playerRight;
+    Ref<Image> flagLeft;
+    Ref<Image> flagRight;
+    Ref<Text> textNumberLeft;
+    Ref<Text> textNumberRight;
+    Ref<Text> textNameLeft;
+    Ref<Text> textNameRight;
     /// Game seconds for which it has still to stay hidden.
     float hideTime = 1;
 
@@ -48,9 +46,13 @@ private:
     void UpdateVisibility(float scoreboardOpacity);
     void PlaceMarkers(std::span<const Ref<Image>> markers, const MatchEngine::GameTeam& team) const;
     void UpdateCards(const MatchEngine::MatchManager& match);
+    void ShowCard(bool onTheLeft, const MatchEngine::PlayerBase& player);
 
     Ref<NoxMatchManager> matchManager;
     Ref<UI::MatchThemes::BigScorePanel> bigScorePanel;
+    /// Whom each card shows.
+    Ref<const MatchEngine::PlayerBase> shownLeft;
+    Ref<const MatchEngine::PlayerBase> shownRight;
     Vector2 soccerFieldIU;
     bool started = false;
     bool hasLookedForScoreboard = false;

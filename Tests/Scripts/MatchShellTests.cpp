@@ -13,11 +13,14 @@
 #include "Code/MatchEngine/MatchPause.h"
 #include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
+#include "Code/MatchEngine/Statistics/StatisticsManager.h"
+#include "Code/UI/MatchThemes/BigScorePanel.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Services/StoredSettings.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/CanvasGroup.h"
 #include "Platform/Widgets/FocusScope.h"
 #include "Platform/Widgets/Image.h"
 #include "Platform/Widgets/Text.h"
@@ -163,14 +166,42 @@ TEST_F(MatchShellTest, WithOneNationOnBothSidesLabelsAndCardsFollowTheUsersSide)
     GiveBallTo(*match->GameTeam1->GamePlayers[8]);
     EXPECT_TRUE(shell->playerHasTheBall);
     EXPECT_EQ(passLabel.text(), "Long Pass");
-    EXPECT_EQ(minimap.playerLeft.textNumber->text(), "9");
-    EXPECT_EQ(minimap.playerRight.textNumber->text(), "5");
-    EXPECT_TRUE(minimap.playerRight.player->IsActive());
+    EXPECT_EQ(minimap.textNumberLeft->text(), "9");
+    EXPECT_EQ(minimap.textNumberRight->text(), "5");
+    EXPECT_TRUE(minimap.playerRight->IsActive());
 
     match->halfIndex = 2;
     stage.RunFrame();
-    EXPECT_EQ(minimap.playerRight.textNumber->text(), "9");
-    EXPECT_FALSE(minimap.playerLeft.player->IsActive());
+    EXPECT_EQ(minimap.textNumberRight->text(), "9");
+    EXPECT_FALSE(minimap.playerLeft->IsActive());
+}
+
+TEST_F(MatchShellTest, TheMinimapFollowsPlayAndGivesWayToTheScoreboard) {
+    StartMatch();
+    const auto& minimap = *Scenes::Find<NoxUIMinimap>();
+    stage.Await("the minimap", [&] { return minimap.myCanvasGroup->alpha == 1; });
+    EXPECT_LT(minimap.lstHome[0]->rectTransform()->anchoredPosition.x, -100) << "the home keeper is on the left";
+    EXPECT_GT(minimap.lstAway[0]->rectTransform()->anchoredPosition.x, 100);
+    EXPECT_EQ(minimap.getUIPosition({match->fieldEndX, 0, 0}), minimap.soccerField->Size() * Vector2(0.5F, -0.5F));
+
+    Scenes::Find<UI::MatchThemes::BigScorePanel>()->canvasGroup->alpha = 0.1F;
+    stage.RunFrame();
+    EXPECT_EQ(minimap.myCanvasGroup->alpha, 0);
+}
+
+TEST_F(MatchShellTest, ThePauseScreenShowsEachSidesFigures) {
+    StartMatch();
+    Tap(Control::Digit1);
+    StatisticsManager& figures = *MatchManager::Statistics();
+    figures.possesioning.TeamPositioning = {55, 45};
+    figures.corners.CornerCount = {3, 1};
+    Scenes::Find<NoxUICanvasGame>()->pauseGame();
+    stage.RunFrame();
+
+    const auto& block = *Scenes::Find<NoxUIMatchStatistics>();
+    EXPECT_EQ(block.stPossession.side[0]->text(), "55%");
+    EXPECT_EQ(block.stCorners.side[0]->text(), "3");
+    EXPECT_EQ(block.stCorners.side[1]->text(), "1");
 }
 
 TEST_F(MatchShellTest, TheCameraCycleGoesOnFromWhicheverCameraIsInUse) {

@@ -45,6 +45,13 @@ void PointAt(Device pointer, Vector2 point) {
     Devices::Push({pointer, Control::Position, point});
 }
 
+Button* FindUnder(const SceneObject& root, std::string_view name) {
+    for (Button* button : root.GetAllInChildren<Button>())
+        if (button->Object().name == name && button->IsInteractable())
+            return button;
+    return nullptr;
+}
+
 bool IsUnderItsMiddle(const Button& button) {
     const SceneObject* hit = EventSystem::Raycast(MiddleOf(button.Object()));
     return hit && hit->GetInParents<Button>() == &button;
@@ -66,13 +73,11 @@ const Way* FirstStep(const FocusScope& scope, const Selectable& from, const Sele
 } // namespace
 
 Button* Hands::Find(std::string_view name, const SceneObject* within) {
-    for (const SceneObject* root : Scenes::Roots()) {
-        for (Button* button : (within ? within : root)->GetAllInChildren<Button>())
-            if (button->Object().name == name && button->IsInteractable())
-                return button;
-        if (within)
-            break;
-    }
+    if (within)
+        return FindUnder(*within, name);
+    for (const SceneObject* root : Scenes::Roots())
+        if (Button* button = FindUnder(*root, name))
+            return button;
     return nullptr;
 }
 

@@ -38,7 +38,8 @@ private:
     void FullTime();
     void PlayUntil(std::string_view what, const std::function<bool()>& hasCome, float seconds);
     void PlayFor(float seconds);
-    void TimeOpenPlay(std::vector<double>& samples);
+    /// Milliseconds for each of a run of frames that no stoppage breaks.
+    std::vector<double> TimeOpenPlay(const std::function<void()>& playFrame);
     void WatchAdvert(const std::string& picture);
 
     // The monkey, and the way home (Tour.cpp)

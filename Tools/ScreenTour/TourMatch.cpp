@@ -49,12 +49,12 @@ void Tour::KickOff() {
 }
 
 void Tour::MeasureFrames() {
-    TimeOpenPlay(report.frameMs);
-    TimeOpenPlay(report.logicMs);
+    report.frameMs = TimeOpenPlay([this] { DrawFrame(); });
+    report.logicMs = TimeOpenPlay([this] { stage.RunFrame(); });
 }
 
-void Tour::TimeOpenPlay(std::vector<double>& samples) {
-    const bool draws = &samples == &report.frameMs;
+std::vector<double> Tour::TimeOpenPlay(const std::function<void()>& playFrame) {
+    std::vector<double> samples;
     while (samples.size() < TimedFrames) {
         if (!IsOpenPlay()) {
             samples.clear();
@@ -62,9 +62,10 @@ void Tour::TimeOpenPlay(std::vector<double>& samples) {
         }
         player.Update();
         const Clock::time_point start = Clock::now();
-        draws ? DrawFrame() : stage.RunFrame();
+        playFrame();
         samples.push_back(MillisecondsSince(start));
     }
+    return samples;
 }
 
 void Tour::TryCameras() {
