@@ -9,8 +9,6 @@ namespace {
 
 constexpr Color Rim = Color::Hex(0x6F94F0, 0.3F);
 constexpr float DialogTitleHeight = 104;
-constexpr float FocusRingWidth = 5;
-constexpr float FocusRingGap = 3;
 constexpr float ListPadding = 10;
 constexpr float ScrollbarWidth = 8;
 
@@ -151,6 +149,11 @@ Text& Heading(Node parent, Box box, const std::string& key, TextStyle style) {
     return Label(heading, Fill(em * 0.9F, 0, 0, 0), key, style, TextAlign::Left);
 }
 
+void Versus(Node parent, Box box) {
+    Value(Bar(parent, box, Theme::Accent), Fill(14, 0, 14, 0), "VS", Theme::Sized(Theme::Display, box.size.y * 0.58F),
+          TextAlign::Center, Theme::Night);
+}
+
 std::shared_ptr<Sprite> Art(const std::string& path) {
     return Resources::Load<Sprite>("Art/" + path);
 }
@@ -196,7 +199,7 @@ Image& ButtonFace(Node parent, Box box, const std::string& key, const std::strin
 }
 
 Button& Clickable(Image& face) {
-    constexpr float Reach = FocusRingWidth + FocusRingGap;
+    constexpr float Reach = Theme::FocusRingReach;
     face.raycastTarget = true;
     auto& button = face.Object().Add<Button>();
 
@@ -207,7 +210,8 @@ Button& Clickable(Image& face) {
     Image& glow = Block(face, Fill(), Theme::White.WithAlpha(0.07F));
     glow.shape = face.shape;
     const float sideReach = Reach * (1 + face.shape.leftSlant);
-    Image& ring = Stroke(glow, Fill(-sideReach, -Reach, -sideReach, -Reach), face.shape, Theme::White, FocusRingWidth);
+    Image& ring =
+        Stroke(glow, Fill(-sideReach, -Reach, -sideReach, -Reach), face.shape, Theme::White, Theme::FocusRingWidth);
     ring.shape.cornerRadius += Reach;
     button.focusMark = glow.Object();
 

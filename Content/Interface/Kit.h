@@ -64,6 +64,8 @@ Text& Value(Node parent, Box box, std::string text = {}, TextStyle style = Theme
             TextAlign align = TextAlign::Center, Color color = Theme::White);
 /// A translated title behind the accent's two slashes.
 Text& Heading(Node parent, Box box, const std::string& key, TextStyle style = Theme::Title);
+/// "VS" on a slanted tile.
+void Versus(Node parent, Box box);
 
 /// "Assets/Art/<path>.svg".
 std::shared_ptr<Sprite> Art(const std::string& path);

@@ -21,6 +21,9 @@ inline constexpr float Slant = 0.2126F;
 inline constexpr float Radius = 10;
 inline constexpr float TouchTarget = 96;
 inline constexpr float Margin = 48;
+inline constexpr float FocusRingWidth = 5;
+/// From a control's edge to the outer edge of the ring round it.
+inline constexpr float FocusRingReach = 8;
 
 inline constexpr TextStyle Display{.size = 120, .bold = true, .italic = true, .capitals = true};
 inline constexpr TextStyle Title{.size = 60, .bold = true, .italic = true, .capitals = true};

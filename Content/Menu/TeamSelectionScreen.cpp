@@ -163,8 +163,7 @@ void AddTeamSelection(Ui::Node parent, NoxUICanvasMainMenu& menu) {
 
     menu.soccerPlayerPlayer = AddDisplayModel(stage, true);
     menu.soccerPlayerOpponent = AddDisplayModel(stage, false);
-    Ui::Value(Ui::Bar(stage, Ui::Top(0, 286, 96, 56), Theme::Accent), Ui::Fill(), "VS", Theme::Action,
-              TextAlign::Center, Theme::Night);
+    Ui::Versus(stage, Ui::Top(0, 284, 100, 62));
     menu.teamSelectionListPlayer = AddSide(stage, true);
     menu.teamSelectionListOpponent = AddSide(stage, false);
 

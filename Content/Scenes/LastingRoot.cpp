@@ -26,15 +26,16 @@ void AddLoaders(SceneObject& root) {
 } // namespace
 
 void CreateLastingRoot() {
-    SceneObject::Build("LastingRoot", nullptr, [](SceneObject& root) {
+    SceneObject& lastingRoot = SceneObject::Build("LastingRoot", nullptr, [](SceneObject& root) {
         root.Add<DontDestroy>();
         root.AddChild("PlayerInput").Add<PlayerInput>().SetActions(Engine::Asset(), GameInput::UIMap);
         AddCameraRig(root);
         AddLoaders(root);
-        AddSnapNavigation(root);
         AddInterfaceAudio(root);
         root.Add<Boot>();
     });
+    // It listens to the player, who joins only once the root is complete.
+    AddSnapNavigation(lastingRoot);
 }
 
 } // namespace Velmora::Content

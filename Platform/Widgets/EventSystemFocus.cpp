@@ -42,11 +42,6 @@ bool Cancels(Control control) {
     return control == Control::Escape || control == Control::ButtonEast;
 }
 
-void RevealInList(const Selectable& control) {
-    if (auto* list = control.Object().GetInParents<ScrollRect>())
-        list->Reveal(control.Object());
-}
-
 } // namespace
 
 void EventSystem::Select(Selectable* control) {
@@ -111,7 +106,7 @@ void EventSystem::Navigate(Vector2 direction) {
         return;
     if (Selectable* next = inScope ? scope->Neighbour(*selected, direction) : scope->Entry()) {
         Select(next);
-        RevealInList(*next);
+        ScrollRect::RevealInList(next->Object());
     }
 }
 
@@ -121,7 +116,7 @@ void EventSystem::KeepFocusInScope() {
         return;
     Select(scope ? scope->Entry() : nullptr);
     if (selected)
-        RevealInList(*selected);
+        ScrollRect::RevealInList(selected->Object());
 }
 
 void EventSystem::ShowFocus() {

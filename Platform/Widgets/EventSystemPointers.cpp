@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Screen.h"
 #include "Platform/Widgets/CanvasGroup.h"
+#include "Platform/Widgets/ScrollRect.h"
 
 namespace Velmora {
 namespace {
@@ -106,8 +107,10 @@ void EventSystem::Release(Pointer& pointer) {
         Send(dragged, &IDragHandler::OnEndDrag, event);
 
     SceneObject* clicked = std::exchange(pointer.clicked, nullptr);
-    if (clicked && clicked == NearestHandler<IPointerClickHandler>(Raycast(event.position)))
+    if (clicked && clicked == NearestHandler<IPointerClickHandler>(Raycast(event.position))) {
+        ScrollRect::RevealInList(*clicked);
         Send(clicked, &IPointerClickHandler::OnPointerClick, event);
+    }
     if (event.device.kind == DeviceKind::Touchscreen)
         Hover(pointer, nullptr);
 }

@@ -19,8 +19,9 @@ Rect Placement::ScreenBounds() const {
     return {center - reach, center + reach};
 }
 
-void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
-    sizeDelta = max - min;
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 min = anchoredPosition - sizeDelta * pivot;
+    sizeDelta = offset - min;
     anchoredPosition = min + sizeDelta * pivot;
 }
 

@@ -29,12 +29,8 @@ public:
     Vector2 anchoredPosition; ///< From the anchors to the pivot.
     Vector2 sizeDelta{100};   ///< The size, less the span of the anchors.
 
-    /// From the anchors to the bottom left and top right corners. Setting one leaves the other where it is.
-    Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-    Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
-    void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
-    void SetOffsets(Vector2 min, Vector2 max);
+    /// Puts the top right corner that far from its anchor, and leaves the bottom left one where it is.
+    void SetOffsetMax(Vector2 offset);
 
     Vector2 Size() const;
     /// The middle of the rectangle, in pixels.

@@ -36,6 +36,11 @@ void ScrollRect::RebuildLayout() {
     MoveContent({});
 }
 
+void ScrollRect::RevealInList(const SceneObject& item) {
+    if (auto* list = item.GetInParents<ScrollRect>())
+        list->Reveal(item);
+}
+
 void ScrollRect::Reveal(const SceneObject& item) {
     const Rect view = PlacementOf(Object()).rect;
     const Rect bounds = BoundsInView(item);

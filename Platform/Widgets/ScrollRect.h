@@ -23,8 +23,8 @@ public:
 
     /// Lays the content out now, rather than at the end of the frame.
     void RebuildLayout();
-    /// Glides until an object of the content is in view.
-    void Reveal(const SceneObject& item);
+    /// Has the scroll view that an object is in, if any, glide until all of the object shows.
+    static void RevealInList(const SceneObject& item);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -37,6 +37,7 @@ protected:
 
 private:
     void OnLateFrame() override;
+    void Reveal(const SceneObject& item);
     void SetNormalizedPosition(int axis, float position);
     Rect BoundsInView(const SceneObject& object) const;
     void MoveContent(Vector2 offset);

@@ -23,25 +23,13 @@ std::shared_ptr<Sprite> Sprite::FromFile(std::string path) {
     return FromSvg([file = std::move(path) + ".svg"] { return Resources::ReadText(file); });
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture) {
-    if (!texture)
-        return nullptr;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->fixedTexture = std::move(texture);
-    return sprite;
-}
-
 Vector2 Sprite::Size() {
-    if (fixedTexture)
-        return {fixedTexture->Width(), fixedTexture->Height()};
     if (size == Vector2{})
         size = Runtime::Get<SvgRasterizer>().Measure(Svg());
     return size;
 }
 
 TexturePtr Sprite::TextureFor(glm::ivec2 pixels) {
-    if (fixedTexture)
-        return fixedTexture;
     auto found = std::ranges::find(renditions, pixels, &Rendition::pixels);
     if (found == renditions.end()) {
         if (renditions.size() >= RenditionsKept)

@@ -20,9 +20,8 @@ public:
     static std::shared_ptr<Sprite> FromSvg(SvgSource source);
     /// From "Assets/<path>.svg".
     static std::shared_ptr<Sprite> FromFile(std::string path);
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
-    /// The picture's own size: the SVG's view box, or the texture's pixels.
+    /// The picture's own size: the SVG's view box.
     Vector2 Size();
     std::shared_ptr<Texture> TextureFor(glm::ivec2 pixels);
 
@@ -41,7 +40,6 @@ private:
     SvgSource source;
     std::string svg;
     Vector2 size;
-    std::shared_ptr<Texture> fixedTexture;
     std::vector<Rendition> renditions;
 };
 

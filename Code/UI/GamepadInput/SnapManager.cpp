@@ -46,8 +46,8 @@ ISnappable* LowestScoring(const Snappables& members, const ISnappable* except, S
 SnapManager::SnapManager() = default;
 SnapManager::~SnapManager() = default;
 
-// A player built together with the manager joins only after every OnCreate.
-void SnapManager::OnStart() {
+void SnapManager::OnCreate() {
+    Clear();
     inputListener = std::make_unique<InputListener>("UI", 0);
     inputListener->RegisterAction("Navigate", std::bind_front(&SnapManager::OnNavigate, this));
     inputListener->RegisterAction("Submit", std::bind_front(&SnapManager::OnSubmit, this));

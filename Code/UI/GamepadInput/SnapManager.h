@@ -92,8 +92,8 @@ private:
 
     static std::array<LAYER, MAX_LAYERS>& layers();
 
-    void OnCreate() override { Clear(); }
-    void OnStart() override;
+    /// The first player must have joined by then.
+    void OnCreate() override;
     void OnFrame() override;
 
     bool OnNavigate(const CallbackContext& context);

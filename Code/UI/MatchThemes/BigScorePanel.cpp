@@ -17,7 +17,7 @@ constexpr int KickOffMilliseconds = 3000;
 constexpr int MillisecondsBetweenRows = 200;
 
 void ShowLogo(Image& image, const TeamEntry& team) {
-    image.sprite = Resources::Load<Sprite>(team.TeamLogo->teamLogo.path);
+    image.sprite = team.TeamLogo->teamLogo;
     image.material = nullptr;
 }
 

@@ -12,7 +12,7 @@ using Events::ShowScoreboardEvent;
 namespace {
 
 void ShowFlag(Image& image, const KitEntry& kit) {
-    image.sprite = Resources::Load<Sprite>(kit.flag.path);
+    image.sprite = kit.flag;
     image.color = Colors::White;
 }
 

@@ -3,6 +3,7 @@
 #include "Code/Data/PositionRules.h"
 #include "Code/MatchEngine/MatchManager.h"
 #include "Code/MatchEngine/MatchPlayer.h"
+#include "Code/MatchEngine/Players/PlayerBase.h"
 #include "Code/UI/Utilities/SquadPosition.h"
 #include "Code/Utilities/Extensions.h"
 #include "Platform/Core/Time.h"
@@ -100,21 +101,27 @@ std::optional<StatisticsType> LiveStatistics::PickType() const {
 bool LiveStatistics::OpenStatistics(StatisticsType type) {
     Extensions::SetActive(regularStatistics, true);
     const std::optional<StatisticReading> reading = ReadStatistic(type);
-    if (reading)
-        EnableStatistics(*reading);
-    return reading.has_value();
+    if (!reading)
+        return false;
+    const auto& [home, away] = reading->sides;
+    EnableStatistics(reading->label, home.text, away.text, home.playerId, away.playerId);
+    return true;
 }
 
-void LiveStatistics::EnableStatistics(const StatisticReading& reading) {
-    Log::Info("Enable Statistics {}", reading.label);
-    Nox_STATICS::updateLocalization(infoText, reading.label);
-    for (std::size_t side = 0; side < sides.size(); ++side) {
-        const StatisticReading::Side& figure = reading.sides[side];
-        if (figure.player)
-            sides[side].generalFace.Show(*figure.player);
-        sides[side].faceHolder->SetActive(figure.player != nullptr);
-        sides[side].stats->SetText(figure.text);
-    }
+void LiveStatistics::EnableStatistics(std::string_view infoLocale, const std::string& homeStats,
+                                      const std::string& awayStats, int homePlayerId, int awayPlayerId) {
+    Log::Info("Enable Statistics {}", infoLocale);
+    Nox_STATICS::updateLocalization(infoText, infoLocale);
+    sides[0].Show(homeStats, homePlayerId);
+    sides[1].Show(awayStats, awayPlayerId);
+}
+
+void LiveStatistics::Team::Show(const std::string& figure, int playerId) const {
+    for (const MatchEngine::PlayerBase* player : MatchManager::AllPlayers())
+        if (player->MatchPlayer->Player->id == playerId)
+            generalFace.Show(*player->MatchPlayer);
+    faceHolder->SetActive(playerId != StatisticReading::NoPlayer);
+    stats->SetText(figure);
 }
 
 void LiveStatistics::PlayerFace::Show(const MatchEngine::MatchPlayer& player) const {

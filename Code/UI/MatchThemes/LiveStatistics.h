@@ -5,6 +5,7 @@
 
 #include "Code/Data/Dropper.h"
 #include "Code/MatchEngine/Events/MatchFlowEvents.h"
+#include "Code/MatchEngine/Forward.h"
 #include "Code/MatchEngine/Utilities/LimitedCollection.h"
 #include "Code/UI/MatchThemes/StatisticReading.h"
 #include "Code/UI/Panels/Panel.h"
@@ -49,6 +50,8 @@ public:
     };
 
     struct Team {
+        void Show(const std::string& figure, int playerId) const;
+
         /// On for the statistics that are about one player.
         Ref<SceneObject> faceHolder;
         PlayerFace generalFace;
@@ -81,7 +84,8 @@ private:
     void FinalWhistle(const MatchEngine::Events::FinalWhistleEvent&) { Disappear(); }
     Task<> CloseInTime();
     std::optional<StatisticsType> PickType() const;
-    void EnableStatistics(const StatisticReading& reading);
+    void EnableStatistics(std::string_view infoLocale, const std::string& homeStats, const std::string& awayStats,
+                          int homePlayerId, int awayPlayerId);
 
     LimitedCollection<StatisticsType> showedStatistics{RememberedTypes};
     float nextCheck = 0;

@@ -25,9 +25,13 @@ constexpr int PlayersWorthWatching = 4;
 constexpr float ShortestRunShown = 100;
 constexpr float ShortestDribbleShown = 10;
 
+int IdOf(const MatchPlayer* player) {
+    return player ? player->Player->id : StatisticReading::NoPlayer;
+}
+
 template <class T>
 T Of(const PerPlayer<T>& table, const MatchPlayer* player) {
-    const auto entry = table.find(player->Player->id);
+    const auto entry = table.find(IdOf(player));
     return entry == table.end() ? T{} : entry->second;
 }
 
@@ -45,8 +49,8 @@ public:
         std::vector<const MatchPlayer*> best = players;
         std::ranges::stable_sort(best, std::greater{}, [](const MatchPlayer* one) { return one->Player->Overall(); });
         const MatchPlayer* player = best[Random::Range(0, std::min<int>(PlayersWorthWatching, std::ssize(best)))];
-        Log::Info("[PlayerToWatch] {} : {}", id == 0 ? "HomeTeam" : "AwayTeam", player->Player->id);
-        return {fmt::format("{} cm", player->Player->height), player};
+        Log::Info("{}{}", id == 0 ? "[PlayerToWatch] HomeTeam : " : "[PlayerToWatch] AwayTeam : ", IdOf(player));
+        return {fmt::format("{} cm", player->Player->height), IdOf(player)};
     }
 
     Side Possession() const { return {fmt::format("%{}", statistics.possesioning.TeamPositioning[id])}; }
@@ -60,7 +64,8 @@ public:
 
     Side Attempts() const {
         const int attempts = statistics.shooting.Attempts[id];
-        return {fmt::format("{} / {}", attempts, statistics.shooting.AttemptsOnTarget[id]), nullptr, attempts > 0};
+        return {.text = fmt::format("{} / {}", attempts, statistics.shooting.AttemptsOnTarget[id]),
+                .isTelling = attempts > 0};
     }
 
     Side Passing() const { return Share(statistics.passing.SuccesfulPasses[id], statistics.passing.Passes[id]); }
@@ -83,9 +88,9 @@ public:
     }
 
     Side BestRated() const {
-        const auto rating = [this](const MatchPlayer* one) { return statistics.PlayerRating(one->Player->id); };
+        const auto rating = [this](const MatchPlayer* one) { return statistics.PlayerRating(IdOf(one)); };
         const MatchPlayer* player = Best(rating);
-        return {fmt::format("{}", rating(player)), player};
+        return {fmt::format("{}", rating(player)), IdOf(player)};
     }
 
     Side BestBallWinner() const {
@@ -96,17 +101,17 @@ public:
 
 private:
     static Side Count(int count, const MatchPlayer* player = nullptr) {
-        return {std::to_string(count), player, count != 0};
+        return {std::to_string(count), IdOf(player), count != 0};
     }
 
     static Side Share(int part, int whole, const MatchPlayer* player = nullptr) {
-        return {fmt::format("{}/{}", part, whole), player, whole > 0};
+        return {fmt::format("{}/{}", part, whole), IdOf(player), whole > 0};
     }
 
     Side Furthest(const PerPlayer<float>& distances, float shortestShown) const {
         const MatchPlayer* player = Best([&](const MatchPlayer* one) { return Of(distances, one); });
         const float distance = Of(distances, player);
-        return {MatchStatistics::LocalizedDistance(distance), player, distance >= shortestShown};
+        return {MatchStatistics::LocalizedDistance(distance), IdOf(player), distance >= shortestShown};
     }
 
     /// Among equals, the one of the lowest slot.

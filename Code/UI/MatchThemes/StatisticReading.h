@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "Code/MatchEngine/Forward.h"
-
 namespace Velmora::UI::MatchThemes {
 
 enum class StatisticsType {
@@ -26,10 +24,12 @@ enum class StatisticsType {
 
 /// What one live statistic has to say about both sides.
 struct StatisticReading {
+    static constexpr int NoPlayer = -1;
+
     struct Side {
         std::string text;
-        /// Whom it is about; null when it is about the whole side.
-        const MatchEngine::MatchPlayer* player = nullptr;
+        /// The record id of whom it is about, unless it is about the whole side.
+        int playerId = NoPlayer;
         /// False while the figure is too small to be worth showing.
         bool isTelling = true;
     };

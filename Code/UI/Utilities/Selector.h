@@ -18,11 +18,17 @@ public:
 
     /// An index that is not one of the choices selects the first.
     void SetSelected(int index) {
-        SetSelectedSilent(index);
+        CurrentSelected = index >= 0 && index < Max ? index : 0;
         if (!updateSilently)
             UpdateSelection();
     }
-    void SetSelectedSilent(int index) { CurrentSelected = index >= 0 && index < Max ? index : 0; }
+
+    void SetSelectedSilent(int index) {
+        updateSilently = true;
+        SetSelected(index);
+        updateSilently = false;
+    }
+
     void UpdateSelection() const { OnSelectionUpdate.Invoke(CurrentSelected); }
 
     /// While it is set, changes are not announced.

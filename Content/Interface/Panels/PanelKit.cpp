@@ -2,7 +2,7 @@
 
 #include "Code/UI/GamepadInput/SnapLayer.h"
 #include "Content/Interface/Panels/Effects.h"
-#include "Scripts/NoxPlayAudio.h"
+#include "Scripts/UI/ClickSounds.h"
 
 namespace Velmora::Content::Ui {
 
@@ -14,12 +14,7 @@ constexpr float AppearSeconds = 0.25F;
 constexpr float DisappearSeconds = 0.2F;
 constexpr float HoverSeconds = 0.12F;
 constexpr float HoverGlow = 0.45F;
-constexpr float ClickVolume = 0.5F;
 constexpr float ArrowWidth = 112;
-
-void PlayClick() {
-    NoxPlayAudio::playAudio(Nox_STATICS::GAME_AUDIO::CLICK_SIMPLE, ClickVolume, 1);
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ void Dress(UI::InteractiveUIElement& element, Image& face) {
     element.pointerHoverAnimation = {Fade(glow, HoverGlow, HoverSeconds)};
     element.pointerExitAnimation = {Fade(glow, 0, HoverSeconds)};
     element.pointerClickAnimation = {flash};
-    element.onClick.Add(PlayClick);
+    element.onClick.Add([] { PlaySimpleClick(); });
 }
 
 UI::InteractiveUIElement& SnapButton(Image& face, std::function<void()> onClick) {
@@ -124,11 +119,6 @@ RatingBar Rating(Node parent, Box box, bool mirrored) {
     filler.fillSpeed = 2;
     filler.fillAmountGradient = {{{0.2F, Theme::Danger}, {0.5F, Color::Hex(0xFFC93C)}, {0.8F, Theme::Accent}}};
     return {filler, figure};
-}
-
-void Versus(Node parent, Box box) {
-    Value(Bar(parent, box, Theme::Accent), Fill(14, 0, 14, 0), "VS", Theme::Sized(Theme::Display, box.size.y * 0.58F),
-          TextAlign::Center, Theme::Night);
 }
 
 Image& ScoreTile(Node parent, Box box) {

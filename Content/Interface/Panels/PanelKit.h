@@ -73,8 +73,6 @@ struct RatingBar {
 /// A team's overall rating as a figure and a bar.
 RatingBar Rating(Node parent, Box box, bool mirrored = false);
 
-/// "VS" on a slanted tile.
-void Versus(Node parent, Box box);
 /// A slanted tile with a dash in its middle, for a score.
 Image& ScoreTile(Node parent, Box box);
 /// A ring of dots that turns in real time.

@@ -1,6 +1,7 @@
 #include "Content/Interface/Panels/SnapCursor.h"
 
 #include "Code/UI/GamepadInput/SnapManager.h"
+#include "Content/Interface/Theme.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Widgets/CanvasGroup.h"
 
@@ -8,12 +9,6 @@ namespace Velmora::Content {
 
 using UI::GamepadInput::ISnappable;
 using UI::GamepadInput::SnapManager;
-
-namespace {
-constexpr float RingWidth = 5;
-/// From the element's edge to the ring's outer edge.
-constexpr float RingReach = 8;
-} // namespace
 
 void SnapCursor::OnLateFrame() {
     const ISnappable* pointed = SnapManager::Current()->Pointed();
@@ -27,12 +22,13 @@ void SnapCursor::OnLateFrame() {
     const float pixelsPerUnit = place.right.x;
     const auto* face = element->Get<Image>();
     ring->shape = face ? face->shape : Shape{};
-    ring->shape.cornerRadius = (ring->shape.cornerRadius + RingReach) * pixelsPerUnit;
-    ring->strokeWidth = RingWidth * pixelsPerUnit;
+    ring->shape.cornerRadius = (ring->shape.cornerRadius + Theme::FocusRingReach) * pixelsPerUnit;
+    ring->strokeWidth = Theme::FocusRingWidth * pixelsPerUnit;
     ring->color.a = CanvasGroup::AlphaOf(*element);
 
     const Rect bounds = place.ScreenBounds();
-    const Vector2 size = bounds.Size() + Vector2(1 + ring->shape.leftSlant, 1) * (2 * RingReach * pixelsPerUnit);
+    const Vector2 size =
+        bounds.Size() + Vector2(1 + ring->shape.leftSlant, 1) * (2 * Theme::FocusRingReach * pixelsPerUnit);
     RectTransform& cursor = *Object().Get<RectTransform>();
     cursor.sizeDelta = Lerp(cursor.sizeDelta, size, wasShown ? Time::Delta() * SnapManager::CURSOR_SNAP_SPEED : 1);
     // It does not fly in from wherever it last was on a panel that has closed.

@@ -1,16 +1,14 @@
 #include "Content/Interface/Panels/TeamBadges.h"
 
-#include "Platform/Core/Resources.h"
-
 namespace Velmora::Content {
 
 namespace {
 
 void Show(const TeamBadges::Badge& badge, const TeamEntry& team) {
     if (badge.flag)
-        badge.flag->sprite = Resources::Load<Sprite>(team.HomeKit->flag.path);
+        badge.flag->sprite = team.HomeKit->flag;
     if (badge.crest)
-        badge.crest->sprite = Resources::Load<Sprite>(team.TeamLogo->teamLogo.path);
+        badge.crest->sprite = team.TeamLogo->teamLogo;
     if (badge.name)
         badge.name->SetText(Nox_STATICS::getTeamName(team.team));
 }

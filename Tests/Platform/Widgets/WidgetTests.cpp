@@ -112,6 +112,16 @@ TEST_F(WidgetTest, DraggingAListScrollsItAndClicksNothing) {
     EXPECT_THAT(clicks, ElementsAre("2"));
 }
 
+TEST_F(WidgetTest, ARowThatIsTappedAtTheEdgeOfItsListComesIntoView) {
+    const ScrollRect& list = AddList(NewScreen());
+    const SceneObject& row = *list.content->Object().FindChild("3");
+    const Rect view = PlacementOf(list.Object()).ScreenBounds();
+    ClickAt({view.Center().x, view.min.y + 5}, Device::Finger());
+    RunFor(1);
+    EXPECT_THAT(clicks, ElementsAre("3"));
+    EXPECT_GE(PlacementOf(row).ScreenBounds().min.y, view.min.y);
+}
+
 TEST_F(WidgetTest, AHeldStickWalksAListToItsEndBeforeLeavingIt) {
     FocusScope& scope = Ui::Modal(NewScreen());
     const ScrollRect& list = AddList(scope);

@@ -6,6 +6,7 @@
 #include "Scripts/UI/Effects/ColorCycles.h"
 #include "Scripts/UI/Effects/NoxUICanvasFade.h"
 #include "Scripts/UI/Effects/NoxUIEnableAfterXSeconds.h"
+#include "Scripts/UI/Effects/NoxUIOpenSizeDelta.h"
 #include "Tests/Support/InterfaceFixture.h"
 
 namespace Velmora::Testing {
@@ -31,6 +32,15 @@ TEST_F(EffectTest, AFadeWaitsForItsDelay) {
     for (const float alpha : {0.0F, 0.5F, 1.0F, 1.0F}) {
         RunFor(0.5F);
         EXPECT_NEAR(group.alpha, alpha, 0.02F);
+    }
+}
+
+TEST_F(EffectTest, ARectangleKeepsItsWidthAndOpensItsHeight) {
+    SceneObject& box = Ui::Group(SceneObject::Create("Parent"), Ui::Center(0, 0, 300, 200));
+    box.Add<NoxUIOpenSizeDelta>();
+    for (const float height : {0.0F, 100.0F, 200.0F, 200.0F}) {
+        EXPECT_LT(Distance(box.Get<RectTransform>()->sizeDelta, Vector2{300, height}), 1) << height;
+        RunFor(0.5F);
     }
 }
 
