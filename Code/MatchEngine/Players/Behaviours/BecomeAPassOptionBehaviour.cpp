@@ -72,12 +72,12 @@ bool BecomeAPassOptionBehaviour::AmITheNearestCandidate(const PlayerBase& holder
 
 std::optional<Vector3> BecomeAPassOptionBehaviour::FindFreeSpot(const PlayerBase& holder) const {
     FixedVector<Vector3, DIRECTION_COUNT> spots;
-    for (const Vector3 direction : DIRECTIONS)
+    for (const Vector3& direction : DIRECTIONS)
         spots.push_back(holder.Position() + direction * RANGE_FOR_PASS_OPTION);
     SortBy(spots, [this](Vector3 spot) { return Distance(spot, Player()->Position()); });
     spots.Truncate(SPOTS_TRIED);
 
-    for (const Vector3 spot : spots)
+    for (const Vector3& spot : spots)
         if (IsInBounds(spot) && IsFreeOfAllBut(holder, spot))
             return spot;
     return std::nullopt;
