@@ -19,7 +19,7 @@ constexpr int DirtPixelsPerMetre = 12;
 constexpr float DirtCameraHeight = 20;
 /// Unused copies wait here, beyond the reach of any camera.
 constexpr Vector3 Wings{0, 0, -5000};
-constexpr Color Soil = Color::Hex(0x54401F);
+constexpr Color Soil = Color::Hex(0x3F4A1C);
 
 ObjectTemplate Decal(std::string name, MeshPtr mesh, MaterialPtr material) {
     return {std::move(name), [=](SceneObject& decal) { decal.Add<MeshRenderer>(mesh, material); }};

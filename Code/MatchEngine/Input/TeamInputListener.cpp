@@ -25,6 +25,7 @@ constexpr float StickToRun = 0.5F;
 constexpr float StickToSprint = 0.75F;
 
 constexpr float SteeringLead = 2; ///< He heads for a point this many metres along the stick.
+constexpr float RunOff = 2;       ///< Metres beyond the lines; any farther and he would run through the boards.
 constexpr float ArrowMargin = 50; ///< px
 constexpr float ArrowPointingDown = -90;
 
@@ -32,6 +33,11 @@ MovementType PaceFor(float push) {
     return push < StickToRun      ? MovementType::Relax
            : push < StickToSprint ? MovementType::Normal
                                   : MovementType::BestHeCanDo;
+}
+
+Vector3 WithinRunOff(Vector3 point) {
+    const Vector2 pitch = MatchManager::Current()->SizeOfField();
+    return {Clamp(point.x, -RunOff, pitch.x + RunOff), point.y, Clamp(point.z, -RunOff, pitch.y + RunOff)};
 }
 
 /// The first with the lowest rank, or null.
@@ -163,7 +169,8 @@ void TeamInputListener::Steer(float deltaTime) {
     if (const float push = Length(direction); push < MOVE_DEADZONE)
         player.Stop(deltaTime);
     else
-        player.MoveTo(deltaTime, player.Position() + Normalized(direction) * SteeringLead, true, PaceFor(push));
+        player.MoveTo(deltaTime, WithinRunOff(player.Position() + Normalized(direction) * SteeringLead), true,
+                      PaceFor(push));
 }
 
 void TeamInputListener::PlaceArrow() const {

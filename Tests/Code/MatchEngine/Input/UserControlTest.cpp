@@ -219,6 +219,17 @@ TEST_P(UserControlTest, TacticsStepRoundInBothDirections) {
     EXPECT_EQ(home().Team->TacticPresetType, Offensive);
 }
 
+TEST_P(UserControlTest, ThePlayerPullsUpBeforeTheBoards) {
+    SetScene({{&player(), {20, 0, 12}}}, player());
+    ball().ResetBall({70, 0, 50});
+    Push(-Up);
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        ASSERT_GT(player().Position().z, -3.5F);
+    }
+    EXPECT_LT(player().Position().z, -1);
+}
+
 TEST_P(UserControlTest, AThrowInLeavesThoughTheStickStillPointsAtNobody) {
     Kick(GetParam().pass);
     SendBall(away().GamePlayers[2], {30, 0.2F, 0.5F}, {0, 0, -10});
