@@ -9,7 +9,7 @@ namespace {
 void AddLevelBars(Ui::Node face, int level) {
     const int count = static_cast<int>(Quality::Levels().size());
     for (int bar = 0; bar < count; ++bar)
-        Ui::Block(face, Ui::Bottom(20.0F * (bar - count / 2), 70, 13, 16 + 11.0F * bar),
+        Ui::Block(face, Ui::Bottom(20 * (bar - (count - 1) / 2.0F), 70, 13, 16 + 11.0F * bar),
                   bar <= level ? Theme::Accent : Theme::White.WithAlpha(0.16F));
 }
 
