@@ -97,8 +97,8 @@ public:
 
     // Running.
     float MinimumDistanceToTeammates = 3.5F;
-    std::vector<AnimationCurve>
-        RunningForwardCurves; ///< Progress: bend toward goal. EarlyToGoal, Wingman, MostlyStraight
+    /// Progress: bend toward goal. EarlyToGoal, Wingman, MostlyStraight
+    std::vector<AnimationCurve> RunningForwardCurves;
     float RunForwardLerpSpeed = 1;
     AnimationCurve RunForwardLerpCurve;
     float RunForwardAngleLerpMod = 20;

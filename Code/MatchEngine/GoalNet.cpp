@@ -15,7 +15,6 @@ constexpr float FullClearance = 45; ///< Degrees.
 constexpr float CostPerBlockedDegree = 0.5F;
 constexpr int Whim = 5;        ///< The most by which chance alone changes a point's cost.
 constexpr float LeastLift = 1; ///< m/s
-constexpr float FullSkill = 100;
 
 float Clearance(Vector3 from, Vector3 point, PlayerSpan blockers) {
     float clearance = blockers.empty() ? 0 : FullClearance;
@@ -57,7 +56,7 @@ Vector3 GoalNet::GetShootingVectorFromPoint(const PlayerBase& shooter, const Sce
 
     Vector3 velocity = (aim + Flat(aim) * settings.ShootingForwardAxisMultiplier) *
                        settings.ShootPowerByDistanceCurve.Evaluate(distance) *
-                       settings.ShootPowerBySkillCurve.Evaluate(skill / FullSkill);
+                       settings.ShootPowerBySkillCurve.Evaluate(skill / MatchPlayer::FullSkill);
     Log::Info("[Shootpoint found] {}", velocity);
     velocity.y += distance * settings.ShootingUpAxisDistanceMultiplier;
     Log::Info("[Shooting point y fixed] {}", velocity);

@@ -241,8 +241,10 @@ void MatchManager::ResetBehaviours() {
 }
 
 void MatchManager::DelayBehaviourSelectionByReactionSkill() {
-    for (PlayerBase* player : AllPlayers())
-        player->NextBehaviour = Time::Now() + player->MatchPlayer->ActualReaction() / ReactionPointsPerSecond;
+    for (PlayerBase* player : AllPlayers()) {
+        const int wholeSeconds = player->MatchPlayer->ActualReaction() / ReactionPointsPerSecond;
+        player->NextBehaviour = Time::Now() + wholeSeconds;
+    }
 }
 
 void MatchManager::WaitForMoment(float seconds, Action onCompleted) {

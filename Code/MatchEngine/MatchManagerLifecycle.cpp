@@ -186,7 +186,8 @@ void MatchManager::RandomizeKickOff() {
 }
 
 void MatchManager::OriginateAll() {
-    Vector3 spot{fieldEndX / 2 - LineUpSpacing / 2 * allPlayers.size(), 0, fieldEndY / 3.0F};
+    const int halfLength = fieldEndX / 2;
+    Vector3 spot{halfLength - LineUpSpacing / 2 * allPlayers.size(), 0, fieldEndY / 3.0F};
     const auto lineUp = [&spot](PlayerBase& person) {
         spot.x += LineUpSpacing;
         person.PlayerController->SetInstantPosition(spot);

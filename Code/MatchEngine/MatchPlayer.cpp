@@ -7,7 +7,6 @@ namespace Velmora::MatchEngine {
 
 namespace {
 
-constexpr float FullSkill = 100;
 /// The share of his speed that the worst dribbler keeps.
 constexpr float SlowestDribble = 0.75F;
 

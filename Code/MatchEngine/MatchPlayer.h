@@ -11,6 +11,8 @@ namespace Velmora::MatchEngine {
 /// A footballer as one match knows him: his place, his number and his skills after the skill curves.
 class MatchPlayer {
 public:
+    static constexpr float FullSkill = 100;
+
     MatchPlayer(int number, std::shared_ptr<PlayerEntry> player, Velmora::Positions position);
 
     std::shared_ptr<PlayerEntry> Player;

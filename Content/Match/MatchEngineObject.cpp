@@ -12,14 +12,20 @@ using namespace MatchEngine;
 
 namespace {
 
-constexpr float Middle = PitchLayout::Width / 2.0F;
+constexpr float Middle = PitchLayout::Centre.z;
+constexpr float GoalAreaHeight = 10;
 
-/// A point in each corner of the pitch, by corner index, so far in from the goal line and the touchline.
-std::array<SceneObject*, 4> AddSpots(SceneObject& root, const std::string& name, float fromEnd, float fromSide) {
+// Metres in from the goal line and from the touchline.
+constexpr Vector2 CornerSpot{0.5F, 0.5F};
+constexpr Vector2 GoalKickSpot{PitchLayout::GoalAreaDepth, Middle - 4};
+constexpr Vector2 CelebrationPoint{5, 4};
+
+/// A point in each corner of the pitch, by corner index.
+std::array<SceneObject*, 4> AddSpots(SceneObject& root, const std::string& name, Vector2 inset) {
     std::array<SceneObject*, 4> spots{};
     for (int index = 0; index < 4; ++index) {
-        const float x = index < 2 ? fromEnd : PitchLayout::Length - fromEnd;
-        const float z = index % 2 == 0 ? fromSide : PitchLayout::Width - fromSide;
+        const float x = index < 2 ? inset.x : PitchLayout::Length - inset.x;
+        const float z = index % 2 == 0 ? inset.y : PitchLayout::Width - inset.y;
         spots[index] = &root.AddChild(name, {x, 0, z});
     }
     return spots;
@@ -30,14 +36,14 @@ void AddMarkers(SceneObject& root, MatchManager& match) {
     match.offsideLine2 = &root.AddChild("OffsideLine2", match.CentreSpot());
     match.densityPoint1 = &root.AddChild("DensityPoint1", match.CentreSpot());
     match.densityPoint2 = &root.AddChild("DensityPoint2", match.CentreSpot());
-    match.cornerSpots = AddSpots(root, "CornerSpot", 0.5F, 0.5F);
-    match.goalKickSpots = AddSpots(root, "GoalKickSpot", PitchLayout::GoalAreaDepth, Middle - 4);
-    const auto celebrationPoints = AddSpots(root, "CelebrationPoint", 5, 4);
+    match.cornerSpots = AddSpots(root, "CornerSpot", CornerSpot);
+    match.goalKickSpots = AddSpots(root, "GoalKickSpot", GoalKickSpot);
+    const auto celebrationPoints = AddSpots(root, "CelebrationPoint", CelebrationPoint);
     match.celebrationPoints.assign(celebrationPoints.begin(), celebrationPoints.end());
 }
 
 void SetGoalAreas(MatchManager& match) {
-    const Vector3 size{PitchLayout::GoalAreaDepth, 10, PitchLayout::GoalAreaWidth};
+    const Vector3 size{PitchLayout::GoalAreaDepth, GoalAreaHeight, PitchLayout::GoalAreaWidth};
     const auto outline = [](const Bounds& area) {
         return Rect{{area.Min().x, area.Min().z}, {area.Max().x, area.Max().z}};
     };

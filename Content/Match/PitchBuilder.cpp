@@ -146,12 +146,12 @@ void AddPitch(SceneObject& parent) {
 GoalNet& AddGoal(SceneObject& parent, PitchEnd end) {
     const bool left = end == PitchEnd::Left;
     SceneObject& goal =
-        parent.AddChild(left ? "Left goal" : "Right goal", {left ? 0 : PitchLayout::Length, 0, Width / 2.0F});
+        parent.AddChild(left ? "Left goal" : "Right goal", {left ? 0 : PitchLayout::Length, 0, Centre.z});
     goal.SetLocalRotation(Yaw(left ? 90 : -90));
 
     auto& goalNet = goal.Add<GoalNet>();
     goalNet.middlePoint = goal;
-    for (const Vector2 point : TargetPoints)
+    for (const Vector2& point : TargetPoints)
         goalNet.goalPoints.push_back(goal.AddChild("Goal point", Vector3(point, 0)));
 
     AddFrame(goalNet);
@@ -165,7 +165,7 @@ GoalNet& AddGoal(SceneObject& parent, PitchEnd end) {
 }
 
 Ball& AddBall(SceneObject& parent) {
-    SceneObject& object = parent.AddChild("Ball", {PitchLayout::Length / 2.0F, BallRadius, Width / 2.0F});
+    SceneObject& object = parent.AddChild("Ball", Centre + Axis::Up * BallRadius);
     object.layer = Layers::Ball;
     AddBallBody(object);
 

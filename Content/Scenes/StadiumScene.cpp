@@ -14,11 +14,12 @@ namespace {
 /// The margin is there because the ball is tested, while the free kick is given where its holder stood.
 void AddPenaltyAvoider(SceneObject& root) {
     constexpr float Margin = 1.5F;
-    const Vector3 size{PitchLayout::PenaltyAreaDepth + 2 * Margin, 20, PitchLayout::PenaltyAreaWidth + 2 * Margin};
+    constexpr float Height = 20;
+    const Vector3 size{PitchLayout::PenaltyAreaDepth + 2 * Margin, Height, PitchLayout::PenaltyAreaWidth + 2 * Margin};
     const float fromEnd = PitchLayout::PenaltyAreaDepth / 2;
     root.AddChild("PenaltyAvoider").Add<NoxPenaltyAvoider>().lstAvoiders = {
-        {{fromEnd, 0, PitchLayout::Width / 2.0F}, size},
-        {{PitchLayout::Length - fromEnd, 0, PitchLayout::Width / 2.0F}, size},
+        {{fromEnd, 0, PitchLayout::Centre.z}, size},
+        {{PitchLayout::Length - fromEnd, 0, PitchLayout::Centre.z}, size},
     };
 }
 

@@ -31,10 +31,6 @@ RoundedBox Outline(const Collider& collider) {
     return {.offset = -Axis::Up * PlaneReach, .halfSize = Vector3{PlaneReach}};
 }
 
-bool Holds(std::uint32_t mask, int layer) {
-    return (mask >> layer) & 1U;
-}
-
 } // namespace
 
 Vector3 Collider::WorldCenter() const {
@@ -52,8 +48,12 @@ bool Collider::Overlaps(const Bounds& box, Vector3 worldCenter) const {
     return Length(glm::max(gap, 0.0F)) <= outline.radius;
 }
 
+bool Collider::IsOnLayers(std::uint32_t mask) const {
+    return (mask >> Object().layer) & 1U;
+}
+
 bool Collider::Meets(const Collider& other) const {
-    return Holds(layerMask, other.Object().layer) && Holds(other.layerMask, Object().layer);
+    return other.IsOnLayers(layerMask) && IsOnLayers(other.layerMask);
 }
 
 void Collider::OnEnable() {

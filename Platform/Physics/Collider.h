@@ -49,6 +49,7 @@ public:
     Bounds bounds() const;
     /// Whether it would overlap the box with its centre at that point. Exact for colliders that lie along the axes.
     bool Overlaps(const Bounds& box, Vector3 worldCenter) const;
+    bool IsOnLayers(std::uint32_t mask) const;
     bool Meets(const Collider& other) const;
     /// Empty for a fixed collider.
     Rigidbody* Body() const { return body; }

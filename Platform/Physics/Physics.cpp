@@ -52,8 +52,7 @@ std::size_t Physics::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<C
     std::size_t count = 0;
     for (const Member& member : Runtime::Get<Physics>().members) {
         Collider& collider = *member.collider;
-        const bool wanted = (layerMask >> collider.Object().layer) & 1U;
-        if (wanted && count < results.size() && collider.Overlaps(box, collider.WorldCenter()))
+        if (collider.IsOnLayers(layerMask) && count < results.size() && collider.Overlaps(box, collider.WorldCenter()))
             results[count++] = &collider;
     }
     return count;

@@ -48,7 +48,6 @@ public:
 
     Vector3 Velocity() const { return motion.velocity; }
     void SetVelocity(Vector3 velocity);
-    Vector3 AngularVelocity() const { return motion.angularVelocity; }
     /// Limited to MaxGivenSpin.
     void SetAngularVelocity(Vector3 angularVelocity);
     /// Newtons, for the length of the next step.

@@ -41,9 +41,7 @@ void AddOptions(CLI::App& app, SimOptions& options) {
     app.add_option("--trace", options.trace, "Write the first match to this CSV file, ten rows a game second");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Plays whole matches with no window and prints one JSON object for each."};
     SimOptions options;
     AddOptions(app, options);
@@ -51,10 +49,14 @@ int main(int argc, char** argv) {
 
     // Every slide tackle logs a warning, which would bury the errors.
     Log::level = LogLevel::Error;
-    bool allFinished = false;
-    Guarded([&] {
-        Content::CheckAssets();
-        allFinished = RunBatch(options);
-    });
-    return allFinished ? EXIT_SUCCESS : EXIT_FAILURE;
+    Content::CheckAssets();
+    return RunBatch(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = EXIT_FAILURE;
+    Guarded([&] { exitCode = Run(argc, argv); });
+    return exitCode;
 }

@@ -49,7 +49,7 @@ MatchReport SimulateMatch(const SimOptions& options, int matchIndex) {
     Guarded([&] {
         if (!game.StartMatch(report.setup))
             return;
-        const auto user = options.user == UserKind::none ? nullptr : CreateUser(options.user, report.setup.seed);
+        const auto user = CreateUser(options.user, report.setup.seed);
         Play(game, user.get(), trace.get(), report);
         game.UnloadMatch();
     });

@@ -47,6 +47,7 @@ public:
     AnimationCurve followSpeedCurve = AnimationCurve::Linear();
     float holdedBallFollowSpeed = 1; ///< Progress a second.
 
+    /// Not invoked: the taking of the ball is announced on the event bus.
     Signal<PlayerBase&> OnBallHold;
     /// Invoked after every launch, with the hitter's side.
     Signal<GameTeam&> OnBallHit;

@@ -16,7 +16,6 @@ namespace {
 
 using Graphics::EventRenderer::DirtRenderer;
 
-constexpr float FullSkill = 100;
 constexpr float LeastErrorShare = 0.25F;
 constexpr float ScuffHeight = 0.2F;
 constexpr int SureScuffSpeed = 100; ///< m/s
@@ -157,7 +156,7 @@ Quaternion Ball::GetDirectionError(float speed, float skill, float maxErrorAngle
         return {};
 
     const float most = settings.DirectionErrorModByVelocityCurve.Evaluate(speed) *
-                       settings.DirectionErrorSkillModCurve.Evaluate(skill / FullSkill);
+                       settings.DirectionErrorSkillModCurve.Evaluate(skill / MatchPlayer::FullSkill);
     float angle = Random::Range(most * LeastErrorShare, most);
     const float yawSign = RandomSign();
     const float pitchSign = RandomSign();

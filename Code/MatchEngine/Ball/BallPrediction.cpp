@@ -23,9 +23,9 @@ Vector3 Ball::Predicter(const PlayerBase& requester, float relaxation) const {
     if (m_isOnCrossMode)
         return CrossModePredicter(requester);
 
-    const auto& options = *EngineOptions_BallDropPrediction::Current();
+    const auto& predictionSettings = *EngineOptions_BallDropPrediction::Current();
     const Vector3 ground = Flat(Position());
-    const Vector3 velocity = Velocity() * options.RelaxationToVelocityCurve.Evaluate(relaxation);
+    const Vector3 velocity = Velocity() * predictionSettings.RelaxationToVelocityCurve.Evaluate(relaxation);
     const Vector3 heading = Normalized(Flat(velocity));
     if (IsZero(heading))
         return ground;
@@ -33,19 +33,20 @@ Vector3 Ball::Predicter(const PlayerBase& requester, float relaxation) const {
     const Vector3 toRequester = requester.Position() - ground;
     const float speed = Length(velocity);
     const float distance = Length(toRequester);
-    const float offLine = std::pow(distance * speed * Angle(velocity, toRequester), options.BallPrediction_Angle_Pow) *
-                          options.BallPrediction_Angle_Mod *
-                          options.BallPrediction_Angle_Effect_DistanceCurve.Evaluate(distance);
-    const float pace = (std::pow(speed, options.BallPrediction_Velocity_Pow) +
-                        speed * distance * options.BallPrediction_Velocity_Per_Distance_Mod) *
-                       options.BallPrediction_Velocity_Mod;
+    const float offLine =
+        std::pow(distance * speed * Angle(velocity, toRequester), predictionSettings.BallPrediction_Angle_Pow) *
+        predictionSettings.BallPrediction_Angle_Mod *
+        predictionSettings.BallPrediction_Angle_Effect_DistanceCurve.Evaluate(distance);
+    const float pace = (std::pow(speed, predictionSettings.BallPrediction_Velocity_Pow) +
+                        speed * distance * predictionSettings.BallPrediction_Velocity_Per_Distance_Mod) *
+                       predictionSettings.BallPrediction_Velocity_Mod;
     const Vector3 lead = heading * pace * offLine;
 
     // A ball in the air must be met farther on, and less so by a tall player.
-    const float flight = std::pow(std::abs(velocity.y) * Length(lead), options.BallPrediction_Velocity_YPow);
+    const float flight = std::pow(std::abs(velocity.y) * Length(lead), predictionSettings.BallPrediction_Velocity_YPow);
     const float outOfReach =
-        std::max(0.0F, options.BallPrediction_Velocity_YMod -
-                           BodyHeight(requester) * options.BallPrediction_Velocity_Height_Mod_As_Minus);
+        std::max(0.0F, predictionSettings.BallPrediction_Velocity_YMod -
+                           BodyHeight(requester) * predictionSettings.BallPrediction_Velocity_Height_Mod_As_Minus);
     return FiniteOr(ground + lead + Normalized(lead) * flight * outOfReach, ground);
 }
 

@@ -240,7 +240,7 @@ protected:
     virtual BehaviourList PrivateBehaviours() const { return {}; }
 
 private:
-    static BehaviourList CommonBehaviours();
+    static BehaviourList baseBehaviours();
     void UpdateHeadLook(const TickContext& tick);
     bool SkipsThisTick() const;
     bool RunForcedBehaviours();

@@ -26,7 +26,7 @@ constexpr int difficultySkipRate(AILevel level) {
 
 const BehaviourList& PlayerBase::Behaviours() {
     if (m_behaviours.empty()) {
-        m_behaviours = CommonBehaviours();
+        m_behaviours = baseBehaviours();
         m_behaviours.Append(PrivateBehaviours());
     }
     return m_behaviours;

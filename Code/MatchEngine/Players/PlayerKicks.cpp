@@ -70,7 +70,7 @@ bool PlayerBase::PlayBallHitAnimation(Vector3 velocity, PlayerAnimatorVariable r
     Log::Info("Ball hit animation: {}", latestHitAnim);
 
     if (const std::optional<float> recovery = RecoveryTime(latestHitAnim)) {
-        const float agility = static_cast<float>(std::max(MatchPlayer->ActualAgility(), 1)) / 100;
+        const float agility = static_cast<float>(std::max(MatchPlayer->ActualAgility(), 1)) / MatchPlayer::FullSkill;
         DisablePlayerForAWhile(*recovery / agility);
     }
     return true;

@@ -61,7 +61,7 @@ constexpr MovementType FullPace = MovementType::BestHeCanDo;
 
 } // namespace
 
-BehaviourList PlayerBase::CommonBehaviours() {
+BehaviourList PlayerBase::baseBehaviours() {
     return {
         // The user's requests beat everything, and his player gets no further than the last of them.
         InputTackleBehaviour(),

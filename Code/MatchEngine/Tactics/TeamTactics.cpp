@@ -79,17 +79,18 @@ Vector3 TeamTactics::GetFieldPosition(Positions position, TacticPresetTypes pres
     const FieldPosition slot = GetPosition(*FieldPositions::FormalPositioning::Current(), position);
     const Vector3 forward = goalNet.Direction();
     const Vector3 home = FieldPositionUtility::PositionToVector3(forward, fieldEndX, fieldEndY, slot);
+    const Vector3 centre(fieldEndX / 2, 0, fieldEndY / 2); // In whole metres.
     const float toBall = shape.PlayCloseToBallByBallProgressCurve.Evaluate(ballProgress);
 
     const float slider =
         Clamp01(shape.DefenceAttackSlider + shape.DefenceAttackSliderAddByBallProgress.Evaluate(ballProgress));
-    float x = home.x + shape.VerticalSuppress * (fieldEndX / 2 - home.x);
+    float x = home.x + shape.VerticalSuppress * (centre.x - home.x);
     x += SliderShift(slider, slot.VerticalPlacement, x, fieldEndX, forward.x, debug);
     x = Lerp(x, ballPosition.x, shape.StayCloseToBallVertically);
     x += (ballPosition.x - x) * toBall;
 
     const float toGo = DistanceToEnd(x, forward.x, fieldEndX) / fieldEndX;
-    const float toAxis = fieldEndY / 2 - home.z;
+    const float toAxis = centre.z - home.z;
     float z = home.z + shape.HorizontalSuppress * toAxis;
     z += (ballPosition.z - z) * toBall;
     z += toAxis * shape.HorizontalSupressGoingForwardCurve.Evaluate(1 - toGo) * shape.HorizontalSupressWhenGoingForward;

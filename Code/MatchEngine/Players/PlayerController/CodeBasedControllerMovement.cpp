@@ -123,10 +123,10 @@ void CodeBasedController::AnimateLocomotion(float dT, bool isMoving) {
         animator.SetFloat(variable, Lerp(animator.GetFloat(variable), target, LOCOMOTION_BLEND_RATE * dT));
     };
 
-    const Vector2 shares = isMoving ? CalculateAnimatorDirection() : Vector2{};
+    const Vector2 targetAnimatorDirection = isMoving ? CalculateAnimatorDirection() : Vector2{};
     animator.SetFloat(Variable::MoveSpeed, std::max(moveSpeed, PlayerAnimator::IDLE_MOVE_SPEED));
-    blendTo(Variable::Horizontal, shares.y);
-    blendTo(Variable::Vertical, shares.x);
+    blendTo(Variable::Horizontal, targetAnimatorDirection.y);
+    blendTo(Variable::Vertical, targetAnimatorDirection.x);
     animator.SetBool(Variable::IsHoldingBall, basePlayer->IsHoldingBall());
 }
 

@@ -61,6 +61,15 @@ Variable EnabledOrFallback(const EngineOptions_BallHitAnimations& options, Varia
     return enabled != entries.end() ? enabled->Id : entries.front().Id;
 }
 
+void TakeFootShadow(Ref<SceneObject>& shadow, std::shared_ptr<Material>& material) {
+    const auto& shadows = Graphics::EventRenderer::FootShadowRenderer::Current();
+    if (!shadows)
+        return;
+    shadow = shadows->Get();
+    shadow->SetActive(true);
+    material = shadow->GetInChildren<Renderer>()->OwnMaterial();
+}
+
 } // namespace
 
 void PlayerAnimator::OnCreate() {
@@ -68,14 +77,14 @@ void PlayerAnimator::OnCreate() {
     playerGraphic = Object().Get<PlayerGraphic>();
     for (const auto& [name, hash] : AnimatorEnumHasher::GetHashes<Variable>(*animator))
         animatorVariableHashes[ToInt(*ParseEnum<Variable>(name))] = hash;
-    footLShadow = TakeFootShadow();
-    footRShadow = TakeFootShadow();
+    TakeFootShadow(footLShadow, footLMaterial);
+    TakeFootShadow(footRShadow, footRMaterial);
 }
 
 void PlayerAnimator::OnDestroy() {
-    for (const FootShadow& shadow : {footLShadow, footRShadow})
-        if (shadow.object)
-            shadow.object->SetActive(false);
+    for (const Ref<SceneObject>& shadow : {footLShadow, footRShadow})
+        if (shadow)
+            shadow->SetActive(false);
 }
 
 void PlayerAnimator::OnFrame() {
@@ -85,28 +94,19 @@ void PlayerAnimator::OnFrame() {
 }
 
 void PlayerAnimator::OnLateFrame() {
-    PlaceFootShadow(footLShadow, HumanBone::LeftFoot);
-    PlaceFootShadow(footRShadow, HumanBone::RightFoot);
+    if (footLShadow)
+        PlaceFootShadow(*footLShadow, *footLMaterial, HumanBone::LeftFoot);
+    if (footRShadow)
+        PlaceFootShadow(*footRShadow, *footRMaterial, HumanBone::RightFoot);
 }
 
-PlayerAnimator::FootShadow PlayerAnimator::TakeFootShadow() {
-    const auto& shadows = Graphics::EventRenderer::FootShadowRenderer::Current();
-    if (!shadows)
-        return {};
-    SceneObject& shadow = *shadows->Get();
-    shadow.SetActive(true);
-    return {shadow, shadow.GetInChildren<Renderer>()->OwnMaterial()};
-}
-
-void PlayerAnimator::PlaceFootShadow(const FootShadow& shadow, HumanBone foot) const {
-    if (!shadow.object)
-        return;
+void PlayerAnimator::PlaceFootShadow(SceneObject& shadow, Material& material, HumanBone foot) const {
     static const Quaternion lyingFlat = Euler(90, 0, 0);
     const BonePose bone = animator->BoneInWorld(foot);
     const Vector3 toes = bone.rotation * Axis::Forward;
-    shadow.object->SetPosition(bone.position + toes * footShadowForwardOffset);
-    shadow.object->SetRotation(LookRotation(Flat(toes)) * lyingFlat);
-    shadow.material->SetFloat("_Power", std::max(0.0F, FOOT_SHADOW_REACH - bone.position.y));
+    shadow.SetPosition(bone.position + toes * footShadowForwardOffset);
+    shadow.SetRotation(LookRotation(Flat(toes)) * lyingFlat);
+    material.SetFloat("_Power", std::max(0.0F, FOOT_SHADOW_REACH - bone.position.y));
 }
 
 void PlayerAnimator::SetFloat(Variable variable, float value) {

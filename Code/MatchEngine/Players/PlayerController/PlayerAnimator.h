@@ -62,16 +62,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct FootShadow {
-        Ref<SceneObject> object;
-        std::shared_ptr<Material> material;
-    };
-
     void OnFrame() override;
     void OnLateFrame() override;
 
-    static FootShadow TakeFootShadow();
-    void PlaceFootShadow(const FootShadow& shadow, HumanBone foot) const;
+    void PlaceFootShadow(SceneObject& shadow, Material& material, HumanBone foot) const;
 
     bool IsActive() const { return Object().IsActiveInHierarchy(); }
     int Hash(Variable variable) const { return animatorVariableHashes[ToInt(variable)]; }
@@ -79,8 +73,11 @@ private:
     Ref<Animator> animator;
     Ref<PlayerGraphic> playerGraphic;
     std::array<int, ToInt(Variable::ParameterCount)> animatorVariableHashes{};
-    FootShadow footLShadow;
-    FootShadow footRShadow;
+    // All four are empty on a ground without foot shadows.
+    Ref<SceneObject> footLShadow;
+    Ref<SceneObject> footRShadow;
+    std::shared_ptr<Material> footLMaterial;
+    std::shared_ptr<Material> footRMaterial;
 };
 
 } // namespace Velmora::MatchEngine::Players::PlayerController

@@ -31,6 +31,19 @@ constexpr float MAX_BALL_HEIGHT_FOR_LOW_SAVE = 0.6F;
 /// In a dive a high ball is much harder to hold than a low one.
 const AnimationCurve ballHeightToImpactCurve{{0, 2}, {0.5F, 10}, {1, 25}, {1.5F, 60}, {2, 120}};
 
+/// In x and z.
+Rect SecureAreaOf(const GoalNet& goalNet) {
+    const Vector3 goal = goalNet.Position();
+    const Vector2 corner{goalNet.Direction().x > 0 ? goal.x : goal.x - GK::SECURE_X_SIZE,
+                         goal.z - GK::SECURE_Z_SIZE / 2};
+    return {corner, corner + Vector2(GK::SECURE_X_SIZE, GK::SECURE_Z_SIZE)};
+}
+
+/// The upper edges are outside.
+bool StandsIn(const Rect& area, Vector3 point) {
+    return point.x >= area.min.x && point.x < area.max.x && point.z >= area.min.y && point.z < area.max.y;
+}
+
 } // namespace
 
 GK::GK(MatchEngine::GameTeam* gameTeam, std::shared_ptr<MatchEngine::MatchPlayer> matchPlayer,
@@ -59,16 +72,8 @@ bool GK::IsDiving() const {
 
 void GK::Behave(const TickContext& tick) {
     PlayerBase::Behave(tick);
-    canWeSecureTheBall = IsInSecureArea(*tick.goalNet);
-}
-
-bool GK::IsInSecureArea(const GoalNet& goalNet) const {
-    const Vector3 goal = goalNet.Position();
-    const float minX = goalNet.Direction().x > 0 ? goal.x : goal.x - SECURE_X_SIZE;
-    const float minZ = goal.z - SECURE_Z_SIZE / 2;
-    const Vector3 position = Position();
-    return position.x >= minX && position.x < minX + SECURE_X_SIZE && position.z >= minZ &&
-           position.z < minZ + SECURE_Z_SIZE;
+    const Rect secureAreaRect = SecureAreaOf(*tick.goalNet);
+    canWeSecureTheBall = StandsIn(secureAreaRect, Position());
 }
 
 Vector3 GK::GetFieldPosition(bool, TeamBehaviour, int, int, Vector3, const PlayerBase*, float, const GoalNet& goalNet,

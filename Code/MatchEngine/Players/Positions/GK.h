@@ -30,7 +30,6 @@ public:
 
 private:
     static BehaviourList KeeperBehaviours();
-    bool IsInSecureArea(const GoalNet& goalNet) const;
 
     BehaviourList m_behaviours = KeeperBehaviours();
     const Behaviours::GKShieldBehaviour* shield = nullptr;

@@ -18,7 +18,7 @@ void LinemanReferee::RefereeBehave(int fieldEndX, int fieldEndY, MatchStatus mat
         return;
 
     const Vector2 field(fieldEndX, fieldEndY);
-    const auto half = static_cast<float>(fieldEndX / 2);
+    const int half = fieldEndX / 2;
     const Vector3 post = Side ? Vector3(Clamp(awayTeamOffSideLine, 0, half), 0, field.y + DISTANCE_TO_TOUCHLINE)
                               : Vector3(Clamp(homeTeamOffSideLine, half, field.x), 0, -DISTANCE_TO_TOUCHLINE);
 
