@@ -81,11 +81,8 @@ void RegisterBalls() {
 
 MeshRenderer& AddBallShadow(SceneObject& parent) {
     // It never fades out: it is how a player judges where a high ball is.
-    return AddScenery(parent, "BallShadow", SoftShadow(0.7F, 0.9F), [](MeshBuilder& mesh) {
-        mesh.placement = Compose({}, Euler(90, 0, 0));
-        AddUpright(mesh, Vector3(-ShadowSize, -ShadowSize, 0) / 2.0F, Vector3(ShadowSize, -ShadowSize, 0) / 2.0F,
-                   ShadowSize);
-    });
+    return AddScenery(parent, "BallShadow", SoftShadow(0.7F, 0.9F),
+                      [](MeshBuilder& mesh) { AddLying(mesh, {}, Vector2(ShadowSize)); });
 }
 
 } // namespace Velmora::Content

@@ -26,10 +26,7 @@ ObjectTemplate Decal(std::string name, MeshPtr mesh, MaterialPtr material) {
 }
 
 MeshPtr LyingRectangle(Vector2 size, float ahead = 0) {
-    return Model([=](MeshBuilder& mesh) {
-        const auto corner = [&](float x, float z) { return Vector3(x * size.x / 2, 0, ahead + z * size.y / 2); };
-        mesh.AddQuad(corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1));
-    });
+    return Model([=](MeshBuilder& mesh) { AddLying(mesh, Axis::Forward * ahead, size); });
 }
 
 /// Torn grass, in `streaks` furrows that run from top to bottom.

@@ -47,4 +47,9 @@ void AddUpright(MeshBuilder& mesh, Vector3 left, Vector3 right, float height, Uv
     mesh.AddQuad(left + Axis::Up * height, right + Axis::Up * height, right, left, uv);
 }
 
+void AddLying(MeshBuilder& mesh, Vector3 centre, Vector2 size) {
+    const auto corner = [&](float x, float z) { return centre + Vector3(x * size.x, 0, z * size.y) / 2.0F; };
+    mesh.AddQuad(corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1));
+}
+
 } // namespace Velmora::Content

@@ -34,5 +34,7 @@ UvRect Strip(int index, int count);
 
 /// An upright rectangle that faces whoever has `left` on their left.
 void AddUpright(MeshBuilder& mesh, Vector3 left, Vector3 right, float height, UvRect uv = {});
+/// A level rectangle that faces up. Its size runs along x and z.
+void AddLying(MeshBuilder& mesh, Vector3 centre, Vector2 size);
 
 } // namespace Velmora::Content

@@ -59,7 +59,8 @@ Rect TurfArea() {
 }
 
 TexturePtr GrassGrain() {
-    return std::make_shared<Texture>(PaintGrain, Tiled);
+    static const auto grain = std::make_shared<Texture>(PaintGrain, Tiled);
+    return grain;
 }
 
 void AddTurf(SceneObject& ground, const TurfStyle& style, TexturePtr dirt) {

@@ -19,7 +19,7 @@ void AddTurf(SceneObject& ground, const TurfStyle& style, TexturePtr dirt);
 /// The area that the turf covers, in x and z.
 Rect TurfArea();
 
-/// Blades of grass in shades of grey. It tiles.
+/// Blades of grass in shades of grey. It tiles, and the turf and all the land round it share it.
 TexturePtr GrassGrain();
 
 } // namespace Velmora::Content

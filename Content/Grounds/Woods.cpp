@@ -101,9 +101,7 @@ void AddCard(MeshBuilder& mesh, const Tree& tree) {
 }
 
 void AddShade(MeshBuilder& mesh, const Tree& tree) {
-    const float radius = tree.height * 0.5F;
-    const auto corner = [&](float x, float z) { return tree.foot + Vector3(x, 0, z) * radius; };
-    mesh.AddQuad(corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1));
+    AddLying(mesh, tree.foot, Vector2(tree.height));
 }
 
 } // namespace

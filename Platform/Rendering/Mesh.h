@@ -50,7 +50,6 @@ public:
     /// The geometry, built now if it has not been yet.
     const MeshData& Data() const;
     BoundingSphere Enclosure() const;
-    bool IsBuilt() const { return !build; }
 
     /// A unit square in the xy plane, centred, and upright for a viewer who looks along +z.
     static std::shared_ptr<Mesh> Quad();

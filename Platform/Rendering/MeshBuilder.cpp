@@ -43,14 +43,6 @@ void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std
     AddTriangle(a, c, d);
 }
 
-void MeshBuilder::AddTriangle(Vector3 a, Vector3 b, Vector3 c) {
-    const Vector3 normal = glm::cross(b - a, c - a);
-    const std::uint32_t first = VertexCount();
-    for (Vector3 corner : {a, b, c})
-        AddVertex({corner, normal});
-    AddTriangle(first, first + 1, first + 2);
-}
-
 void MeshBuilder::AddQuad(Vector3 topLeft, Vector3 topRight, Vector3 bottomRight, Vector3 bottomLeft, UvRect uv) {
     const Vector3 normal = glm::cross(bottomRight - topLeft, bottomLeft - topRight);
     const std::uint32_t first = AddVertex({topLeft, normal, uv.At({0, 0})});

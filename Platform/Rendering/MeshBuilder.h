@@ -29,8 +29,7 @@ public:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
-    /// Flat faces, with their corners named as seen from the front.
-    void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
+    /// A flat face, with its corners named as seen from the front.
     void AddQuad(Vector3 topLeft, Vector3 topRight, Vector3 bottomRight, Vector3 bottomLeft, UvRect uv = {});
     void AddBox(Vector3 centre, Vector3 size);
     /// An open tube, or a cone when one radius is 0.

@@ -26,8 +26,6 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    std::string name;
-
     /// The pixels, painted now if they have not been yet.
     const Bitmap& Picture() const;
     virtual int Width() const { return Picture().Width(); }
