@@ -55,7 +55,7 @@ void AddBowl(SceneObject& ground, MaterialPtr brands) {
         Sweep(mesh, rim, {top, Sandstone}, {upper.Back(), Sandstone.Scaled(0.8F)});
         Sweep(mesh, rim, {top + Vector2(1, 0), Sandstone}, {top, Sandstone});
     });
-    for (const Vector3 lamps : FloodlightPlaces())
+    for (const Vector3& lamps : FloodlightPlaces())
         AddFloodlightMast(ground, lamps, 9);
     AddLandscape(ground, rim, upper.Back().x, Color::Hex(0x6F8A46), Color::Hex(0x6A7898), 70);
 }

@@ -50,7 +50,7 @@ void AddDaylight(SceneObject& ground) {
     auto& system = daylight.Add<Graphics::TimeOfDay::TimeOfDaySystem>();
     system.atmosphere = atmosphere;
     system.MainLight = daylight.AddChild("Sun").Add<Light>();
-    for (const Vector3 place : FloodlightPlaces())
+    for (const Vector3& place : FloodlightPlaces())
         system.SpotLight.emplace_back(AddFloodlight(daylight, place));
     for (const auto& [dayTime, name] : EnumMembers<Data::DayTimes>())
         system.templates.Entries.push_back({dayTime, fmt::format("TimeOfDay/{}", name)});

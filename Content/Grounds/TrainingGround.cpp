@@ -57,8 +57,8 @@ void ModelHippedRoof(MeshBuilder& mesh) {
     constexpr std::array<Vector3, 4> Corners{{{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}};
     mesh.placement = Compose(ClubhouseFoot, {});
     for (std::size_t side = 0; side < Corners.size(); ++side) {
-        const Vector3 left = Corners[side];
-        const Vector3 right = Corners[(side + 1) % Corners.size()];
+        const Vector3& left = Corners[side];
+        const Vector3& right = Corners[(side + 1) % Corners.size()];
         const std::uint32_t first = mesh.VertexCount();
         mesh.AddQuad(ridge * left, ridge * right, eaves * right, eaves * left);
         for (Vertex& corner : std::span(mesh.Data().vertices).subspan(first))

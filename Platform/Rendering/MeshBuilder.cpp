@@ -109,7 +109,7 @@ void MeshBuilder::SmoothNormals(std::uint32_t firstVertex) {
             const Vector3 a = vertices[indices[i]].position;
             const Vector3 b = vertices[indices[i + 1]].position;
             const Vector3 c = vertices[indices[i + 2]].position;
-            for (Vector3 corner : {a, b, c})
+            for (const Vector3& corner : {a, b, c})
                 sums[WeldKey(corner)] += glm::cross(b - a, c - a);
         }
     }

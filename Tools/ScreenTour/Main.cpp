@@ -46,20 +46,23 @@ void AddOptions(CLI::App& app, TourOptions& options) {
     app.add_flag("--decline-adverts", options.declineAdverts, "Decline in the consent form");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Walks the game as a new player would, saves a picture of each screen, and prints one JSON object."};
     TourOptions options;
     AddOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
-    bool succeeded = false;
-    Guarded([&] {
-        Content::CheckAssets();
-        Tour tour(options);
-        succeeded = tour.Walk();
-        fmt::print("{}\n", tour.Report().ToJson());
-    });
+    Content::CheckAssets();
+    Tour tour(options);
+    const bool succeeded = tour.Walk();
+    fmt::print("{}\n", tour.Report().ToJson());
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = EXIT_FAILURE;
+    Guarded([&] { exitCode = Run(argc, argv); });
+    return exitCode;
 }

@@ -41,7 +41,7 @@ void Loft::AddTo(MeshBuilder& mesh, FigureDetail detail, float textureSize) cons
     if (only.value_or(detail) != detail)
         return;
     const int fineness = detail == FigureDetail::Menu ? refinement : 1;
-    for (const Vector3 shift : copies) {
+    for (const Vector3& shift : copies) {
         AddHalves(mesh, BodySide::Right, shift, fineness, textureSize);
         if (paired)
             AddHalves(mesh, BodySide::Left, shift, fineness, textureSize);
