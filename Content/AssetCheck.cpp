@@ -1,5 +1,6 @@
 #include "Content/AssetCheck.h"
 
+#include "Content/Interface/NationArt.h"
 #include "Platform/Core/Resources.h"
 
 namespace Velmora::Content {
@@ -38,6 +39,8 @@ void CheckFile(std::string_view file) {
 void CheckAssets() {
     for (const std::string_view file : AssetFiles)
         CheckFile(file);
+    if (!std::filesystem::is_directory(SystemFlags))
+        throw DataError(fmt::format("{}: the flags are missing; install the package iso-flags-svg", SystemFlags));
 }
 
 } // namespace Velmora::Content

@@ -6,9 +6,6 @@
 namespace Velmora::Content {
 namespace {
 
-/// Where the package iso-flags-svg puts its public-domain flags.
-constexpr std::string_view SystemFlags = "/usr/share/iso-flags-svg/country-4x3";
-
 struct CrestPalette {
     std::string first;
     std::string second;

@@ -5,6 +5,9 @@
 // SVG documents for a team such as "NEW_ZEALAND", from the table "Art/Nations".
 namespace Velmora::Content {
 
+/// Where the package iso-flags-svg puts its public-domain flags.
+inline constexpr std::string_view SystemFlags = "/usr/share/iso-flags-svg/country-4x3";
+
 /// 4:3.
 std::string FlagSvg(const std::string& team);
 /// The same for a country's two-letter code in lower case.

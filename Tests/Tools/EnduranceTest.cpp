@@ -4,6 +4,7 @@
 
 #include "Code/Events/EventManager.h"
 #include "Code/Input/InputListener.h"
+#include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Platform/Backends/Gles/GlHandle.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Scenes.h"
@@ -38,17 +39,9 @@ struct Census {
 
 class EnduranceTest : public testing::Test {
 protected:
-    static constexpr int FramesPerPicture = 200;
-    /// A few pictures, such as an advert or a marker, may first be seen in a later match, and are then kept.
-    static constexpr int GlObjectSlack = 4;
-
-    void DrawNowAndThen() {
+    void EnableDrawing() {
         EnablePictures(game.stage.runtime, 320, 180);
-        game.meanwhile = [] {
-            if (Time::FrameCount() % FramesPerPicture == 0)
-                TakePicture();
-        };
-        heapSlackKiB = 8192; // The graphics driver compiles and keeps code whenever it meets a new state.
+        heapSlackKiB = 16384; // The graphics driver's own memory swings by half of this.
     }
 
     Census TakeCensus() {
@@ -63,14 +56,16 @@ protected:
         return {};
     }
 
-    void FinishOrLeave(int match) { match % 2 == 1 ? game.PlayToTheMenu(/*hurried=*/true) : game.LeaveFromThePause(); }
+    void FinishOrLeave(int match) {
+        game.KickOff();
+        match % 2 == 1 ? game.PlayToTheMenu(/*hurried=*/true) : game.LeaveFromThePause();
+    }
 
     void ExpectNoGrowthAfterTheSecond(int matches, const std::function<void(int match)>& playToTheMenu) {
         game.ReachTheMenu();
         std::optional<Census> second;
         for (int match = 1; match <= matches; ++match) {
             game.AskForAMatch();
-            game.KickOff();
             playToTheMenu(match);
 
             const Census now = TakeCensus();
@@ -81,7 +76,7 @@ protected:
             if (!second)
                 continue;
             EXPECT_LE(now.heapKiB, second->heapKiB + heapSlackKiB);
-            EXPECT_LE(now.glObjects, second->glObjects + GlObjectSlack);
+            EXPECT_LE(now.glObjects, second->glObjects + glObjectSlack);
             EXPECT_LE(now.subscriptions, second->subscriptions);
             EXPECT_LE(now.inputHandlers, second->inputHandlers);
             EXPECT_LE(now.components, second->components);
@@ -92,21 +87,37 @@ protected:
     LogCapture log;
     WholeGame game;
     std::size_t heapSlackKiB = 256;
+    int glObjectSlack = 0;
 };
 
 TEST_F(EnduranceTest, NothingPilesUpWhetherAMatchIsFinishedOrLeft) {
     ExpectNoGrowthAfterTheSecond(10, [this](int match) { FinishOrLeave(match); });
 }
 
+// Only the line-up is drawn, which shows the same things in every match.
 TEST_F(EnduranceTest, NothingPilesUpOnTheGraphicsCard) {
-    DrawNowAndThen();
-    ExpectNoGrowthAfterTheSecond(4, [this](int match) { FinishOrLeave(match); });
+    EnableDrawing();
+    ExpectNoGrowthAfterTheSecond(4, [this](int match) {
+        game.stage.RunFor(2);
+        ASSERT_TRUE(MatchEngine::MatchEngineLoader::Current()->isLoaded());
+        TakePicture();
+        FinishOrLeave(match);
+    });
 }
 
 // The long form: run it with --gtest_also_run_disabled_tests.
 TEST_F(EnduranceTest, DISABLED_NothingPilesUpOverTenWholeMatches) {
-    DrawNowAndThen();
-    ExpectNoGrowthAfterTheSecond(10, [this](int) { game.PlayToTheMenu(/*hurried=*/false); });
+    constexpr int FramesPerPicture = 200;
+    EnableDrawing();
+    glObjectSlack = 12; // An advert, a marker or the goal banner may first be seen in a later match, and is then kept.
+    game.meanwhile = [] {
+        if (Time::FrameCount() % FramesPerPicture == 0)
+            TakePicture();
+    };
+    ExpectNoGrowthAfterTheSecond(10, [this](int) {
+        game.KickOff();
+        game.PlayToTheMenu(/*hurried=*/false);
+    });
 }
 
 } // namespace
