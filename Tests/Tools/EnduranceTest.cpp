@@ -6,6 +6,7 @@
 #include "Code/Input/InputListener.h"
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Platform/Backends/Gles/GlHandle.h"
+#include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/TextRasterizer.h"
@@ -98,6 +99,7 @@ TEST_F(EnduranceTest, NothingPilesUpWhetherAMatchIsFinishedOrLeft) {
 TEST_F(EnduranceTest, NothingPilesUpOnTheGraphicsCard) {
     EnableDrawing();
     ExpectNoGrowthAfterTheSecond(4, [this](int match) {
+        Random::Seed(1); // Some looks are drawn by lot, and each is kept once it has been seen.
         game.stage.RunFor(2);
         ASSERT_TRUE(MatchEngine::MatchEngineLoader::Current()->isLoaded());
         TakePicture();
@@ -109,7 +111,7 @@ TEST_F(EnduranceTest, NothingPilesUpOnTheGraphicsCard) {
 TEST_F(EnduranceTest, DISABLED_NothingPilesUpOverTenWholeMatches) {
     constexpr int FramesPerPicture = 200;
     EnableDrawing();
-    glObjectSlack = 12; // An advert, a marker or the goal banner may first be seen in a later match, and is then kept.
+    glObjectSlack = 12; // Some looks and screens are first seen in a later match, and are then kept.
     game.meanwhile = [] {
         if (Time::FrameCount() % FramesPerPicture == 0)
             TakePicture();
