@@ -251,10 +251,12 @@ TEST_P(UserControlTest, AShotFromTheEdgeOfTheAreaIsAFairChance) {
         const Vector3 keeper{82, 0, Lerp(30, spot.z, 0.2F)};
         SetScene({{&striker, spot}, {away().GamePlayers[0], keeper}, {away().GamePlayers[2], spot - Vector3(5, 0, 0)}},
                  striker);
-        Kick(GetParam().shoot);
-        RunFor(1);
+        Tap(GetParam().shoot);
+        RunFor(1.2F);
         RunUntil([] { return !HasFlag(match().MatchFlags, MatchStatus::Freeze); });
-        RunFor(1);
+        // Whoever went down gets up again before the next shot.
+        match().PlaceBall({5, 0, 2});
+        RunFor(2.5F);
     }
     EXPECT_THAT(match().homeTeamScore, testing::AllOf(testing::Ge(Shots / 8), testing::Le(Shots * 2 / 3)));
 }
