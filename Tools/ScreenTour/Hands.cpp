@@ -86,7 +86,7 @@ void Hands::Press(std::string_view name, const SceneObject* within) {
     stage.RunFor(SettleTime);
     const Ref<Button> button = Find(name, within);
     if (!button)
-        throw TourFailure(fmt::format("the button \"{}\" went before it could be pressed", name));
+        throw ButtonGone(fmt::format("the button \"{}\" went before it could be pressed", name));
 
     mouseTurn = !mouseTurn;
     if (device == TourDevice::touch || (device == TourDevice::keyboard && mouseTurn))

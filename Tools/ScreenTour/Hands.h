@@ -11,6 +11,10 @@ class SceneObject;
 
 namespace Velmora::Tools {
 
+struct ButtonGone : TourFailure {
+    using TourFailure::TourFailure;
+};
+
 /// What a player does with one device, done through that device's events alone.
 class Hands {
 public:

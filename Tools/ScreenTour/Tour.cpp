@@ -2,9 +2,11 @@
 
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Code/MatchEngine/MatchManager.h"
+#include "Code/MatchEngine/MatchPause.h"
 #include "Platform/Backends/Png/SavePng.h"
 #include "Platform/Backends/Sdl/DesktopPlatform.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Input/Devices.h"
 #include "Platform/Rendering/RenderDevice.h"
 #include "Scripts/UI/NoxUICanvasMainMenu.h"
 #include "Tools/ScreenTour/Monkey.h"
@@ -19,6 +21,10 @@ constexpr int MostScreensDeep = 12;
 constexpr float TransitionTime = 2;
 /// Drawing is slow, but whatever state the monkey brings about must be drawable too.
 constexpr int MonkeyFramesPerDrawing = 240;
+constexpr float LongestBout = 20;
+constexpr float HalfTimeMinute = 45;
+/// Where in a match the bouts start, in turn; none is the menu.
+constexpr std::optional<float> BoutMinutes[] = {1.0F, 44.5F, 89.5F, std::nullopt};
 
 } // namespace
 
@@ -48,25 +54,42 @@ bool Tour::Walk() {
     return true;
 }
 
-// Half of its time starts in a match and half in the menu, so that a short rampage sees both.
+// The monkey soon leaves any match, so it gets short bouts, which start at each of the game's turning points.
 void Tour::Rampage() {
     if (options.monkey <= 0)
         return;
     Monkey monkey(options.seed);
-    const auto letLoose = [&] {
-        for (const float end = Time::UnscaledNow() + options.monkey / 2; Time::UnscaledNow() < end;) {
+    const int bouts = static_cast<int>(std::ceil(options.monkey / LongestBout));
+    for (int bout = 0; bout < bouts; ++bout) {
+        if (const std::optional<float> minute = BoutMinutes[bout % std::size(BoutMinutes)]) {
+            StartAnotherMatch();
+            SkipToMinute(*minute);
+        }
+        for (const float end = Time::UnscaledNow() + options.monkey / bouts; Time::UnscaledNow() < end;) {
             monkey.Update();
             Time::FrameCount() % MonkeyFramesPerDrawing == 0 ? DrawFrame() : stage.RunFrame();
         }
         Monkey::LetGo();
         ReturnToMenu();
-    };
-
-    StartAnotherMatch();
-    letLoose();
-    letLoose();
+    }
     StartAnotherMatch();
     Picture("after-monkey");
+}
+
+void Tour::SkipToMinute(float minute) {
+    MatchEngine::MatchManager& match = *MatchEngine::MatchManager::Current();
+    if (minute > HalfTimeMinute) {
+        match.SetMinutes(HalfTimeMinute);
+        PlayUntil(
+            "the half-time screen", [] { return Hands::Find("Close") || Hands::Find("Second Half"); }, 60);
+        stage.RunFor(TransitionTime);
+        if (Hands::Find("Close"))
+            hands.Press("Close");
+        hands.Press("Second Half");
+        PlayUntil(
+            "the second half", [&] { return match.halfIndex == 2 && match.minutes() > HalfTimeMinute + 1; }, 60);
+    }
+    match.SetMinutes(minute);
 }
 
 void Tour::ReturnToMenu() {
@@ -75,14 +98,23 @@ void Tour::ReturnToMenu() {
         if (!IsMatchLoaded() && (Hands::Find("Start") || Hands::Find("Play")))
             return Expect(Time::Scale() == 1, "the menu runs at time scale 1");
 
-        const auto wayOut =
-            std::ranges::find_if(WaysOut, [](const char* name) { return Hands::Find(name) != nullptr; });
-        if (wayOut != std::end(WaysOut))
-            hands.Press(*wayOut);
-        else if (IsMatchLoaded())
-            hands.Pause();
+        try {
+            TakeAWayOut();
+        } catch (const ButtonGone&) {
+            continue; // The match ran on, and has brought up another screen.
+        }
     }
     throw TourFailure("no way led back to the menu");
+}
+
+void Tour::TakeAWayOut() {
+    const auto* wayOut = std::ranges::find_if(WaysOut, [](const char* name) { return Hands::Find(name) != nullptr; });
+    if (wayOut != std::end(WaysOut))
+        hands.Press(*wayOut);
+    else if (MatchEngine::MatchPause::IsPaused())
+        Devices::Tap(Device::Gamepad(), Control::ButtonEast); // Only a pad opens that panel, so there is one at hand.
+    else if (IsMatchLoaded())
+        hands.Pause();
 }
 
 void Tour::StartAnotherMatch() {

@@ -8,7 +8,7 @@
 namespace Velmora::Tools {
 
 /// A new player's road from the first launch to full time and back. It looks at the game to know where it is, but
-/// acts through device events alone.
+/// acts through device events alone, save that it moves the match clock on for the monkey.
 class Tour {
 public:
     explicit Tour(TourOptions options);
@@ -44,7 +44,9 @@ private:
 
     // The monkey, and the way home (Tour.cpp)
     void Rampage();
+    void SkipToMinute(float minute);
     void ReturnToMenu();
+    void TakeAWayOut();
     void StartAnotherMatch();
 
     /// Saves the frame as it stands as "NN-name.png".
