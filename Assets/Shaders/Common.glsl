@@ -1,4 +1,5 @@
 // Every shader is compiled twice, once with VERTEX defined. QUALITY is the graphics quality, 0 to 4.
+// SPOT_COUNT is the number of floodlights that shine: software renderers pay for a branch even when it is not taken.
 // Colours are written already multiplied by their alpha.
 #ifndef COMMON_GLSL
 #define COMMON_GLSL
@@ -29,7 +30,6 @@ uniform vec4 _SunColor;
 uniform vec4 _FogColor;
 uniform vec4 _FogRange; // start, 1 / depth
 
-uniform float _SpotCount;
 uniform vec4 _SpotPosition0, _SpotPosition1, _SpotPosition2, _SpotPosition3;     // w: 1 / range
 uniform vec4 _SpotDirection0, _SpotDirection1, _SpotDirection2, _SpotDirection3; // w: cosine of the cone's edge
 uniform vec4 _SpotColor0, _SpotColor1, _SpotColor2, _SpotColor3;
@@ -69,15 +69,18 @@ vec3 Spot(vec3 world, vec3 normal, vec4 position, vec4 direction, vec4 color) {
 // All the light that falls on a surface. Call it for each vertex: it is too dear for each pixel.
 vec3 Lighting(vec3 world, vec3 normal) {
     vec3 light = _Ambient.rgb * (0.86 + 0.2 * normal.y) + _SunColor.rgb * Facing(normal, _TowardSun.xyz);
-    if (_SpotCount > 0.5) {
-        light += Spot(world, normal, _SpotPosition0, _SpotDirection0, _SpotColor0);
-        if (_SpotCount > 1.5)
-            light += Spot(world, normal, _SpotPosition1, _SpotDirection1, _SpotColor1);
-        if (_SpotCount > 2.5)
-            light += Spot(world, normal, _SpotPosition2, _SpotDirection2, _SpotColor2);
-        if (_SpotCount > 3.5)
-            light += Spot(world, normal, _SpotPosition3, _SpotDirection3, _SpotColor3);
-    }
+#if SPOT_COUNT > 0
+    light += Spot(world, normal, _SpotPosition0, _SpotDirection0, _SpotColor0);
+#endif
+#if SPOT_COUNT > 1
+    light += Spot(world, normal, _SpotPosition1, _SpotDirection1, _SpotColor1);
+#endif
+#if SPOT_COUNT > 2
+    light += Spot(world, normal, _SpotPosition2, _SpotDirection2, _SpotColor2);
+#endif
+#if SPOT_COUNT > 3
+    light += Spot(world, normal, _SpotPosition3, _SpotDirection3, _SpotColor3);
+#endif
     return light;
 }
 

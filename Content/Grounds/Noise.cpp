@@ -3,9 +3,13 @@
 namespace Velmora::Content {
 namespace {
 
-float Lattice(glm::ivec2 corner, int cells) {
-    const glm::uvec2 wrapped = (corner % cells + cells) % cells;
-    std::uint32_t hash = wrapped.x * 0x9E3779B1U ^ wrapped.y * 0x85EBCA77U ^ cells * 0xC2B2AE3DU;
+/// Division is slow, and nearly every corner lies inside already.
+int Wrapped(int corner, int cells) {
+    return corner >= 0 && corner < cells ? corner : (corner % cells + cells) % cells;
+}
+
+float Lattice(int x, int y, int cells) {
+    std::uint32_t hash = Wrapped(x, cells) * 0x9E3779B1U ^ Wrapped(y, cells) * 0x85EBCA77U ^ cells * 0xC2B2AE3DU;
     hash = (hash ^ hash >> 15) * 0x2C1B3C6DU;
     hash = (hash ^ hash >> 12) * 0x297A2D39U;
     return static_cast<float>(hash >> 16) / 0x8000 - 1;
@@ -15,7 +19,7 @@ float Octave(Vector2 point, int cells) {
     const Vector2 scaled = point * static_cast<float>(cells);
     const glm::ivec2 cell = glm::floor(scaled);
     const Vector2 blend = glm::smoothstep(0.0F, 1.0F, glm::fract(scaled));
-    const auto at = [&](int x, int y) { return Lattice(cell + glm::ivec2(x, y), cells); };
+    const auto at = [&](int x, int y) { return Lattice(cell.x + x, cell.y + y, cells); };
     return Lerp(Lerp(at(0, 0), at(1, 0), blend.x), Lerp(at(0, 1), at(1, 1), blend.x), blend.y);
 }
 

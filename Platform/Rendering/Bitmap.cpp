@@ -18,6 +18,18 @@ Pixel Over(Pixel top, Pixel bottom) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
 }
 
+/// The first and the last of `many` pixels that lie under one of `few`.
+std::pair<int, int> Covered(int pixel, int few, int many) {
+    return {pixel * many / few, (pixel + 1) * many / few - 1};
+}
+
+Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
+    const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
+    };
+    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
 } // namespace
 
 Pixel Pixel::From(Color color) {
@@ -40,6 +52,18 @@ void Bitmap::Draw(const Bitmap& picture, int left, int top) {
     for (int y = std::max(top, 0); y < bottom; ++y)
         for (int x = std::max(left, 0); x < right; ++x)
             At(x, y) = Over(picture.At(x - left, y - top), At(x, y));
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const auto [top, bottom] = Covered(y, half.height, height);
+        for (int x = 0; x < half.width; ++x) {
+            const auto [left, right] = Covered(x, half.width, width);
+            half.At(x, y) = Mean(At(left, top), At(right, top), At(left, bottom), At(right, bottom));
+        }
+    }
+    return half;
 }
 
 } // namespace Velmora

@@ -43,6 +43,8 @@ public:
 
     /// Lays `picture` over this one, its top left corner at (left, top). What falls outside is dropped.
     void Draw(const Bitmap& picture, int left, int top);
+    /// The next mipmap: half the size, rounded down, and never less than one pixel.
+    Bitmap Halved() const;
 
 private:
     int width = 0;

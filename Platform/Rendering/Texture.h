@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Platform/Core/Maths.h"
 #include "Platform/Rendering/Bitmap.h"
 
 namespace Velmora {
@@ -28,14 +30,19 @@ public:
 
     /// The pixels, painted now if they have not been yet.
     const Bitmap& Picture() const;
-    virtual int Width() const { return Picture().Width(); }
-    virtual int Height() const { return Picture().Height(); }
-    bool IsPainted() const { return !paint; }
+    /// For the device, once it has its own copy. Should anyone ask for the pixels again, they are painted again.
+    void DropPicture() const;
+    virtual int Width() const { return Size().x; }
+    virtual int Height() const { return Size().y; }
+    bool IsPainted() const { return size.has_value(); }
     Sampling SampledAs() const { return sampling; }
 
 private:
-    mutable std::function<Bitmap()> paint;
+    glm::ivec2 Size() const;
+
+    std::function<Bitmap()> paint;
     mutable Bitmap bitmap;
+    mutable std::optional<glm::ivec2> size;
     Sampling sampling;
 };
 

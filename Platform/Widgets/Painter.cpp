@@ -1,5 +1,6 @@
 #include "Platform/Widgets/Painter.h"
 
+#include "Platform/Widgets/ResizeWatch.h"
 #include "Platform/Widgets/VisibleGraphics.h"
 
 namespace Velmora {
@@ -84,6 +85,7 @@ BatchStyle Painter::Style(TexturePtr texture, MaterialPtr material) const {
 }
 
 void PaintCanvases(BatchList& batches) {
+    ResizeWatch::Observe();
     VisitVisibleGraphics([&batches](Graphic& graphic, const PaintContext& context) {
         const Vector2 size = context.placement.ScreenBounds().Size();
         if (size.x == 0 || size.y == 0)

@@ -2,6 +2,7 @@
 
 #include "Platform/Services/Localization.h"
 #include "Platform/Widgets/Painter.h"
+#include "Platform/Widgets/ResizeWatch.h"
 
 namespace Velmora {
 namespace {
@@ -63,15 +64,17 @@ void Text::Paint(Painter& painter) {
     if (text().empty())
         return;
     const Rect area = painter.Snapped(painter.placement.rect);
-    if (TextBlock block = Block(area.Size(), painter.pixelsPerUnit); !picture || block != drawnBlock) {
+    TextBlock block = Block(area.Size(), painter.pixelsPerUnit);
+    if (!picture || (ResizeWatch::IsResizing() ? block.text != drawnBlock.text : block != drawnBlock)) {
         picture = Runtime::Get<TextRasterizer>().Rasterize(block);
         drawnBlock = std::move(block);
+        drawnPixelsPerUnit = painter.pixelsPerUnit;
     }
     if (!picture->glyphs)
         return;
 
-    const Vector2 size = Vector2(picture->glyphs->Width(), picture->glyphs->Height()) / painter.pixelsPerUnit;
-    const Vector2 offset = Vector2(picture->offset) / painter.pixelsPerUnit;
+    const Vector2 size = Vector2(picture->glyphs->Width(), picture->glyphs->Height()) / drawnPixelsPerUnit;
+    const Vector2 offset = Vector2(picture->offset) / drawnPixelsPerUnit;
     const Vector2 bottomLeft{area.min.x + offset.x, area.max.y - offset.y - size.y};
     const Rect ink{bottomLeft, bottomLeft + size};
     if (picture->outline) {

@@ -38,6 +38,7 @@ private:
     int boundRevision = -1;
 
     TextBlock drawnBlock;
+    float drawnPixelsPerUnit = 1;
     std::shared_ptr<const TextPicture> picture;
 };
 

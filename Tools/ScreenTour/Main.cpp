@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include "Content/AssetCheck.h"
 #include "Platform/Core/Log.h"
 #include "Tools/ScreenTour/Tour.h"
 
@@ -52,7 +51,6 @@ int Run(int argc, char** argv) {
     AddOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
-    Content::CheckAssets();
     Tour tour(options);
     const bool succeeded = tour.Walk();
     fmt::print("{}\n", tour.Report().ToJson());

@@ -1,5 +1,6 @@
 #include "Tools/ScreenTour/Stage.h"
 
+#include "Content/AssetCheck.h"
 #include "Content/Content.h"
 #include "Platform/Backends/Headless/HeadlessPlatform.h"
 #include "Platform/Core/Time.h"
@@ -8,6 +9,7 @@
 namespace Velmora::Tools {
 
 Stage::Stage(std::uint64_t seed) : runtime(seed) {
+    Content::CheckAssets();
     InstallHeadlessPlatform(runtime);
     runtime.drawing = false;
     Content::RegisterAll();

@@ -154,6 +154,10 @@ double Tour::MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double Tour::MillisecondsWaited(Clock::time_point start, float unscaledStart) {
+    return MillisecondsSince(start) + (Time::UnscaledNow() - unscaledStart) * std::milli::den;
+}
+
 bool Tour::IsMatchLoaded() {
     const MatchEngine::MatchEngineLoader* loader = MatchEngine::MatchEngineLoader::Current();
     return loader && loader->isLoaded();

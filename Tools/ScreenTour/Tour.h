@@ -56,6 +56,8 @@ private:
     /// Plays one frame, and draws it to its end.
     void DrawFrame();
     static double MillisecondsSince(Clock::time_point start);
+    /// As a player would have waited: the tour hurries through the game's own delays, so those are added.
+    static double MillisecondsWaited(Clock::time_point start, float unscaledStart);
     static bool IsMatchLoaded();
     static void Expect(bool holds, std::string_view what);
 

@@ -35,9 +35,10 @@ std::function<bool()> HasCome(NoxMatchManager::GAME_MOMENT moment) {
 void Tour::KickOff() {
     hands.Press("Kick Off");
     const Clock::time_point start = Clock::now();
+    const float unscaledStart = Time::UnscaledNow();
     stage.Await("the match to load", IsMatchLoaded);
     DrawFrame();
-    report.matchLoadMs = MillisecondsSince(start);
+    report.matchLoadMs = MillisecondsWaited(start, unscaledStart);
     Picture("loading");
 
     Expect(Scenes::ActiveName() == ToString(static_cast<Nox_STATICS::SCENES>(options.stadium)),

@@ -31,7 +31,7 @@ void Tour::Launch() {
     Picture("title");
     stage.Await("the menu", [] { return Menu() != nullptr; });
     DrawFrame();
-    report.startMs = MillisecondsSince(launched) - msSpentOnPictures;
+    report.startMs = MillisecondsWaited(launched, 0) - msSpentOnPictures;
 }
 
 void Tour::GiveConsent() {

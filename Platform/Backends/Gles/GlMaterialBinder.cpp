@@ -20,7 +20,7 @@ Vector4 AsVector(const ShaderValue* value) {
 
 const GlProgram* GlMaterialBinder::Bind(const Material& material, const Matrix4& viewProjection,
                                         const ShaderValues& passValues) {
-    const GlProgram& program = ProgramFor(material.shader);
+    const GlProgram& program = ProgramFor(material.shader, static_cast<int>(passValues.GetFloat("_SpotCount")));
     if (!program.IsUsable())
         return nullptr;
 
@@ -40,8 +40,9 @@ const GlProgram* GlMaterialBinder::Bind(const Material& material, const Matrix4&
     return &program;
 }
 
-const GlProgram& GlMaterialBinder::ProgramFor(const std::string& shader) {
-    return programs.try_emplace({shader, Quality::Level()}, shader, Quality::Level()).first->second;
+const GlProgram& GlMaterialBinder::ProgramFor(const std::string& shader, int spotCount) {
+    const int quality = Quality::Level();
+    return programs.try_emplace({shader, quality, spotCount}, shader, quality, spotCount).first->second;
 }
 
 void GlMaterialBinder::SetUniform(const GlProgram::Uniform& uniform, const ShaderValue* value, int& nextUnit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "Platform/Backends/Gles/GlProgram.h"
 #include "Platform/Backends/Gles/GlTexture.h"
@@ -19,10 +20,10 @@ public:
     UploadCache<Texture, GlTexture> textures;
 
 private:
-    const GlProgram& ProgramFor(const std::string& shader);
+    const GlProgram& ProgramFor(const std::string& shader, int spotCount);
     void SetUniform(const GlProgram::Uniform& uniform, const ShaderValue* value, int& nextUnit);
 
-    std::map<std::pair<std::string, int>, GlProgram> programs;
+    std::map<std::tuple<std::string, int, int>, GlProgram> programs;
     TexturePtr white = std::make_shared<Texture>(Bitmap(1, 1, Pixel::From(Colors::White)));
 };
 

@@ -10,7 +10,8 @@
 
 namespace Velmora {
 
-/// A shader of Assets/Shaders, compiled for one quality level. One that fails logs why, once, and is not usable.
+/// A shader of Assets/Shaders, compiled for one quality level and number of spotlights. One that fails logs why, once,
+/// and is not usable.
 class GlProgram {
 public:
     struct Uniform {
@@ -19,7 +20,7 @@ public:
         GLenum type = GL_NONE;
     };
 
-    GlProgram(const std::string& shader, int quality);
+    GlProgram(const std::string& shader, int quality, int spotCount);
     ~GlProgram() { glDeleteProgram(program); }
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -5,16 +5,26 @@
 #include "Platform/Rendering/Quality.h"
 
 namespace Velmora {
+namespace {
 
-GlTexture::GlTexture(const Texture& source) : hasMipmaps(source.SampledAs().mipmaps), areMipmapsStale(hasMipmaps) {
-    const glm::ivec2 size = glm::max(glm::ivec2(source.Width(), source.Height()), 1);
-    std::vector<Pixel> blank;
-    if (source.Picture().IsEmpty())
-        blank.resize(static_cast<std::size_t>(size.x) * size.y);
-    const Pixel* pixels = blank.empty() ? source.Picture().Pixels().data() : blank.data();
+/// Mipmaps are made here: the driver would break off the frame to draw them, and compile shaders of its own for it.
+void Upload(const Bitmap& picture, int level, bool withMipmaps) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
+    if (withMipmaps && picture.Pixels().size() > 1)
+        Upload(picture.Halved(), level + 1, true);
+}
 
+} // namespace
+
+GlTexture::GlTexture(const Texture& source) : hasMipmaps(source.SampledAs().mipmaps) {
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (const Bitmap& picture = source.Picture(); picture.IsEmpty())
+        Upload(Bitmap(std::max(source.Width(), 1), std::max(source.Height(), 1)), 0, hasMipmaps);
+    else
+        Upload(picture, 0, hasMipmaps);
+    source.DropPicture();
+
     const GLint wrap = source.SampledAs().wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -20,7 +20,7 @@ private:
     std::optional<GlSurface> surface;
     GLint minFilter = GL_NONE;
     bool hasMipmaps;
-    bool areMipmapsStale;
+    bool areMipmapsStale = false;
 };
 
 } // namespace Velmora

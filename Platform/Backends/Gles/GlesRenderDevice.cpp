@@ -61,13 +61,13 @@ GlesRenderDevice::GlesRenderDevice(std::function<void()> swapBuffers) : swapBuff
 void GlesRenderDevice::BeginScreen() {
     binder.textures.Sweep();
     meshes.Sweep();
-    isScreenTouched = false;
-
-    const int samples = Quality::Current().samples;
-    if (samples > 1 || SceneSize() != glm::ivec2(Screen::Size()))
-        Fit(scene, SceneSize(), samples, true);
-    else
+    // Surfaces are large: one that the last frame did without is let go.
+    if (!std::exchange(isScreenTouched, false)) {
         scene.reset();
+        resolvedScene.reset();
+    }
+    if (!std::exchange(isTextureSmoothed, false))
+        smoothTexture.reset();
 }
 
 void GlesRenderDevice::DrawView(const Camera& camera, const View& view) {
@@ -78,22 +78,32 @@ void GlesRenderDevice::DrawView(const Camera& camera, const View& view) {
 }
 
 void GlesRenderDevice::DrawIntoTexture(const RenderTexturePtr& texture, const View& view) {
+    binder.textures.Sweep(); // Snapshots may follow each other with no frame drawn between them.
     const GlSurface& surface = binder.textures.Of(texture).BeginDrawing(*texture);
     const int samples = Quality::Current().samples;
     const bool isSmoothed = samples > 1 && texture->HasDepth() && view.Background();
+    // Textures are drawn before the screen, so a snapshot of the screen can borrow the scene's many megabytes.
+    std::optional<GlSurface>& smooth = surface.size == SceneSize() ? scene : smoothTexture;
+    isTextureSmoothed |= isSmoothed;
     if (isSmoothed)
-        Fit(smoothTexture, surface.size, samples, true);
+        Fit(smooth, surface.size, samples, true);
 
-    Target((isSmoothed ? *smoothTexture : surface).Framebuffer(), surface.size);
+    Target((isSmoothed ? *smooth : surface).Framebuffer(), surface.size);
     Clear(view.Background());
     // Upside down, which puts the picture's top at v = 0 as in every other texture.
     glFrontFace(GL_CCW);
     DrawItems(view, Compose({}, {}, {1, -1, 1}) * view.ViewProjection());
     if (isSmoothed)
-        smoothTexture->CopyTo(surface.Framebuffer(), surface.size);
+        smooth->CopyTo(surface.Framebuffer(), surface.size);
 }
 
 void GlesRenderDevice::DrawOntoScreen(const View& view) {
+    const int samples = Quality::Current().samples;
+    if (samples > 1 || SceneSize() != glm::ivec2(Screen::Size()))
+        Fit(scene, SceneSize(), samples, true);
+    else
+        scene.reset();
+
     Target(scene ? scene->Framebuffer() : ScreenFramebuffer, SceneSize());
     const bool isFirst = !std::exchange(isScreenTouched, true);
     Clear(isFirst ? view.Background().value_or(Colors::Black) : view.Background());
@@ -146,7 +156,7 @@ void GlesRenderDevice::DrawOverlay(const BatchList& overlay) {
     const Matrix4 pixelsToClip = glm::ortho(0.0F, Screen::Size().x, 0.0F, Screen::Size().y);
     overlayVertices.Fill(overlay.Vertices());
     for (const auto& [style, first, count] : overlay.Batches()) {
-        overlayMaterial = style.material ? *style.material : plainOverlay;
+        overlayMaterial = style.material ? *style.material : style.texture ? texturedOverlay : plainOverlay;
         overlayMaterial.blend = BlendMode::Transparent;
         overlayMaterial.doubleSided = true;
         overlayMaterial.depthTest = false;

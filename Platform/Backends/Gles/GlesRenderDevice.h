@@ -34,7 +34,8 @@ private:
     UploadCache<Mesh, GlMesh> meshes;
     std::deque<GlVertices> poses;
     GlVertices overlayVertices;
-    Material plainOverlay{"Interface"};
+    Material texturedOverlay{"Interface"};
+    Material plainOverlay{"InterfacePlain"};
     Material overlayMaterial;
 
     /// Where the cameras draw when the quality asks for another size or more samples than the screen has.
@@ -43,6 +44,7 @@ private:
     /// The same for cameras that draw into a texture.
     std::optional<GlSurface> smoothTexture;
     bool isScreenTouched = false;
+    bool isTextureSmoothed = false;
 };
 
 } // namespace Velmora

@@ -207,5 +207,23 @@ TEST_F(WidgetTest, ArtIsComposedOnlyWhenDrawnAndAtTheSizeItIsDrawn) {
     EXPECT_EQ(composed, 1);
 }
 
+TEST_F(WidgetTest, ArtIsStretchedWhileTheWindowIsDraggedAndCrispOnceItRests) {
+    const auto sprite = Sprite::FromSvg([] { return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)"; });
+    Ui::Picture(NewScreen(), Ui::Center(0, 0, 200, 200), sprite);
+    const auto pixelsDrawnAt = [&](int screenHeight) {
+        Screen::Resize(screenHeight * 2, screenHeight);
+        BatchList list;
+        PaintCanvases(list);
+        return list.Batches().front().style.texture->Width();
+    };
+
+    for (int height = 540; height <= 1080; height += 10) {
+        EXPECT_EQ(pixelsDrawnAt(height), 100);
+        RunFrames(1);
+    }
+    RunFrames(30);
+    EXPECT_EQ(pixelsDrawnAt(1080), 200);
+}
+
 } // namespace
 } // namespace Velmora::Testing

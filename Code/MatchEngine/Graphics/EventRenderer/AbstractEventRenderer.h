@@ -17,7 +17,6 @@ public:
 protected:
     std::vector<Pool<SceneObject>> pool;
 
-private:
     void OnStart() override {
         for (const ObjectTemplate& original : templates)
             pool.emplace_back(original, holder, poolSize);

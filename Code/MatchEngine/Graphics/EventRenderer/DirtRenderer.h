@@ -19,6 +19,14 @@ public:
         mark.SetRotation(rotation);
         camera->Render();
     }
+
+private:
+    void OnStart() override {
+        AbstractEventRenderer::OnStart();
+        // While loading, so that the first mark does not hold up play for its texture, art and shader.
+        if (camera)
+            camera->Render();
+    }
 };
 
 } // namespace Velmora::MatchEngine::Graphics::EventRenderer
