@@ -35,6 +35,7 @@ public:
     virtual int Width() const { return Size().x; }
     virtual int Height() const { return Size().y; }
     bool IsPainted() const { return size.has_value(); }
+    bool CanBeMadeAgain() const { return paint != nullptr; }
     Sampling SampledAs() const { return sampling; }
 
 private:

@@ -7,6 +7,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Rendering/Quality.h"
+#include "Platform/Scene/Scenes.h"
 
 namespace Velmora {
 namespace {
@@ -52,6 +53,7 @@ void Clip(const std::optional<Rect>& clip) {
 } // namespace
 
 GlesRenderDevice::GlesRenderDevice(std::function<void()> swapBuffers) : swapBuffers(std::move(swapBuffers)) {
+    Scenes::Loaded().Add(this, [this](const std::string&) { binder.textures.OnSceneChanged(); });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);

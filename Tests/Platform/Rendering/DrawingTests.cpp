@@ -3,6 +3,7 @@
 #include "Platform/Rendering/MeshBuilder.h"
 #include "Platform/Rendering/Quality.h"
 #include "Platform/Rendering/Renderer.h"
+#include "Platform/Scene/Scenes.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/RuntimeFixture.h"
 
@@ -64,6 +65,27 @@ TEST_F(Drawing, ThingsShowWhereTheCameraSaysTheyAreAtEveryQuality) {
         EXPECT_THAT(At({2, 1, 0}), Shows(Red));
         EXPECT_THAT(At({-2, 1, 0}), Shows(Colors::Black)) << "a face that is turned away";
         EXPECT_THAT(At({0, -2, 0}), Shows(Colors::Black)) << "a layer outside the mask";
+    }
+}
+
+TEST_F(Drawing, ArtThatTwoScenesDidNotShowIsLetGoAndComesBackWhenWanted) {
+    int paintings = 0;
+    const MaterialPtr material = Plain(Colors::White);
+    material->SetMainTexture(std::make_shared<Texture>([&] {
+        ++paintings;
+        return Bitmap::Paint(2, 2, [](float, float) { return Green; });
+    }));
+    Square({}, material).Object().KeepAcrossScenes();
+    camera.Object().KeepAcrossScenes();
+    Scenes::Register("Elsewhere", [] {});
+
+    for (const auto& [sceneChanges, expected] : {std::pair{0, 1}, {2, 1}, {3, 2}}) {
+        for (int change = 0; change < sceneChanges; ++change) {
+            Scenes::Load("Elsewhere");
+            RunFrames(2);
+        }
+        EXPECT_THAT(At({}), Shows(Green));
+        EXPECT_EQ(paintings, expected);
     }
 }
 
