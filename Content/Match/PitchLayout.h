@@ -15,7 +15,9 @@ inline constexpr float PenaltyAreaWidth = 34.5F;
 inline constexpr float GoalAreaDepth = 5;
 inline constexpr float GoalAreaWidth = 17.32F;
 
-inline constexpr float BallRadius = 0.11F;
+/// A little over life size. Below 0.127 a player who has walked up to a still ball can stop short of touching it,
+/// because his capsule narrows toward the ground.
+inline constexpr float BallRadius = 0.135F;
 
 // The mouth is measured inside the frame, which stands on the goal line. The net is a box behind it.
 inline constexpr float GoalWidth = 7.32F;

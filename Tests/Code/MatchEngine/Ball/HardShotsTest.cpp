@@ -156,7 +156,7 @@ TEST_F(HardShotsTest, EveryBallThatLeavesThePitchIsAnnouncedOnceHoweverHighOrFas
 TEST_F(HardShotsTest, ABallOnTheLineIsStillInPlay) {
     EXPECT_EQ(Fly({30, Pitch::BallRadius, -0.1F}, {}, 0.2F).Exits(), 0);
     EXPECT_EQ(Fly({-0.1F, Pitch::BallRadius, 30}, {}, 0.2F).Exits(), 0);
-    EXPECT_EQ(Fly({30, Pitch::BallRadius, -0.12F}, {}, 0.2F).throwIns, 1);
+    EXPECT_EQ(Fly({30, Pitch::BallRadius, -Pitch::BallRadius - 0.01F}, {}, 0.2F).throwIns, 1);
 }
 
 } // namespace

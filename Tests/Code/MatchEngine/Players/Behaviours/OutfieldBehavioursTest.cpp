@@ -19,6 +19,21 @@ namespace {
 using namespace Players::Behaviours;
 using OutfieldBehavioursTest = BehaviourFixture;
 
+TEST_F(OutfieldBehavioursTest, AChaserWhoCreepsUpToAStillBallReachesIt) {
+    for (const int slot : {1, 2, 5, 9, 10}) {
+        PlayerBase& chaser = Home(slot);
+        const Vector3 spot{20, 0, 8 + 4 * slot};
+        match().PlaceBall(spot);
+        RunFor(1);
+        // He counts as arrived within his own radius, and so will not move another inch.
+        Stand(chaser, spot - Axis::Right * chaser.PlayerController->BodyCollider().radius);
+        SetSkill(chaser, &PlayerEntry::ballControl, 100);
+        RunFrames(5);
+        EXPECT_EQ(ball().HolderPlayer(), &chaser) << slot;
+        StandBy(chaser);
+    }
+}
+
 TEST_F(OutfieldBehavioursTest, NobodyShootsFromBesideThePostsOrFromAfar) {
     for (const auto& [position, shoots] :
          {std::pair{Vector3(76, 0, 30), true}, {{84.5F, 0, 42}, false}, {{45, 0, 2}, false}}) {
