@@ -35,8 +35,9 @@ Vector2 Sprite::Size() {
 TexturePtr Sprite::TextureFor(glm::ivec2 pixels) {
     auto found = std::ranges::find(renditions, pixels, &Rendition::pixels);
     if (ResizeWatch::IsResizing())
-        found = std::ranges::min_element(
-            renditions, {}, [pixels](const Rendition& made) { return Distance(Vector2(made.pixels), Vector2(pixels)); });
+        found = std::ranges::min_element(renditions, {}, [pixels](const Rendition& made) {
+            return Distance(Vector2(made.pixels), Vector2(pixels));
+        });
     if (found == renditions.end()) {
         if (renditions.size() >= RenditionsKept || pixels.x * pixels.y > MostPixelsKept)
             std::erase_if(renditions, [](const Rendition& old) { return old.lastUsedFrame < Time::FrameCount() - 1; });

@@ -26,8 +26,8 @@ std::string ReadWithIncludes(const std::string& file) {
 
 GlProgram::GlProgram(const std::string& shader, int quality, int spotCount) {
     try {
-        const std::string header =
-            fmt::format("#version 300 es\n#define QUALITY {}\n#define SPOT_COUNT {}\nprecision highp float;\n", quality, spotCount);
+        const std::string header = fmt::format(
+            "#version 300 es\n#define QUALITY {}\n#define SPOT_COUNT {}\nprecision highp float;\n", quality, spotCount);
         const std::string body = ReadWithIncludes(shader + ".glsl");
         Compile(GL_VERTEX_SHADER, header + "#define VERTEX\n" + body);
         Compile(GL_FRAGMENT_SHADER, header + body);

@@ -208,7 +208,8 @@ TEST_F(WidgetTest, ArtIsComposedOnlyWhenDrawnAndAtTheSizeItIsDrawn) {
 }
 
 TEST_F(WidgetTest, ArtIsStretchedWhileTheWindowIsDraggedAndCrispOnceItRests) {
-    const auto sprite = Sprite::FromSvg([] { return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)"; });
+    const auto sprite =
+        Sprite::FromSvg([] { return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)"; });
     Ui::Picture(NewScreen(), Ui::Center(0, 0, 200, 200), sprite);
     const auto pixelsDrawnAt = [&](int screenHeight) {
         Screen::Resize(screenHeight * 2, screenHeight);
