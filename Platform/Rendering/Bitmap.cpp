@@ -7,8 +7,8 @@ namespace {
 
 /// Never negative, so adding a half rounds it, and far faster than lround would for every pixel.
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 +
-                                     0.5F); // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
 }
 
 Pixel Over(Pixel top, Pixel bottom) {

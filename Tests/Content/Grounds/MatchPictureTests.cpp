@@ -97,7 +97,7 @@ TEST_P(EveryGround, NoStandHidesTheEdgeOfThePitchFromAnyCamera) {
     Quality::SetLevel(0);
     for (const auto& entry : CameraSystem::Current()->matchCameras.Entries) {
         game.Await(CameraSystem::Current()->SwitchCamera(entry.Id));
-        for (const Vector3 corner : {Vector3(2, 0, 2), Vector3(83, 0, 2), Vector3(83, 0, 58)}) {
+        for (const Vector3& corner : {Vector3(2, 0, 2), Vector3(83, 0, 2), Vector3(83, 0, 58)}) {
             float deltaTime = 0;
             const auto [position, rotation, fieldOfView] =
                 CameraSystem::Current()->CurrentCamera()->Behave(deltaTime, corner);

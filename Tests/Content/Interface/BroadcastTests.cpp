@@ -18,7 +18,6 @@ namespace {
 using namespace MatchEngine::Events;
 using namespace UI::MatchThemes;
 using MatchEngine::MatchManager;
-using MatchEngine::TacticPresetTypes;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using UI::Events::InfoboardEvent;

@@ -16,7 +16,7 @@ TEST(MathsTest, SpaceIsLeftHandedWithYUp) {
     EXPECT_THAT(Euler(90, 0, 0) * Axis::Forward, IsNear(-Axis::Up));
     EXPECT_FLOAT_EQ(SignedAngle(Axis::Forward, Axis::Right), 90);
     EXPECT_THAT(EulerAngles(Euler(20, 250, 40)), IsNear(Vector3(20, 250, 40)));
-    for (const Vector3 direction : {Vector3(1, 2, -3), Axis::Up, -Axis::Up, -Axis::Forward})
+    for (const Vector3& direction : {Vector3(1, 2, -3), Axis::Up, -Axis::Up, -Axis::Forward})
         EXPECT_THAT(LookRotation(direction) * Axis::Forward, IsNear(Normalized(direction)));
 }
 

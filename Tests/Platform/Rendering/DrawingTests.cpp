@@ -141,7 +141,7 @@ TEST_F(Drawing, OverlappingShadowsOfOneLightDarkenTheGroundOnceAndOnlyAtHigherQu
     auto& sun = Spawn<Light>();
     sun.shadowStrength = 0.5F;
     sun.Object().SetRotation(Euler(45, 90, 0));
-    for (const Vector3 position : {Vector3(0, 2, 0), Vector3(-1, 3, 0)}) {
+    for (const Vector3& position : {Vector3(0, 2, 0), Vector3(-1, 3, 0)}) {
         MeshRenderer& caster = Square(position, Plain(Green));
         caster.Object().SetRotation(Euler(90, 0, 0));
         caster.castsShadow = true;

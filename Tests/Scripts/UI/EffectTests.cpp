@@ -49,7 +49,7 @@ TEST_F(EffectTest, ColoursGoRoundWhileTheGameIsPaused) {
     image.Object().Add<NoxUISwapBetweenTwoCollors>().lstColors = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Time::SetScale(0);
     RunFor(0.5F);
-    for (const Vector3 halfway : {Vector3{0.5F, 0.5F, 0}, Vector3{0, 0.5F, 0.5F}, Vector3{0.5F, 0, 0.5F}}) {
+    for (const Vector3& halfway : {Vector3{0.5F, 0.5F, 0}, Vector3{0, 0.5F, 0.5F}, Vector3{0.5F, 0, 0.5F}}) {
         EXPECT_LT(Distance(image.color.Rgb(), halfway), 0.06F);
         RunFor(1);
     }

@@ -45,7 +45,7 @@ protected:
         std::vector<const Selectable*> reached{EventSystem::Current().Selected()};
         const auto isReached = [&](const Selectable* control) { return std::ranges::count(reached, control) > 0; };
         for (std::size_t next = 0; next < reached.size(); ++next)
-            for (const Vector2 direction : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
+            for (const Vector2& direction : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
                 if (const Selectable* found = scope.Neighbour(*reached[next], direction); found && !isReached(found))
                     reached.push_back(found);
 

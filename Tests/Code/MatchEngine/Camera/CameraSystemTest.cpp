@@ -83,7 +83,7 @@ TEST_F(CameraSystemTest, ABallOnTheNearTouchlineIsAboveTheMinimap) {
 }
 
 TEST_F(CameraSystemTest, TheBroadcastCameraShowsAFootballerAtAboutATwelfthOfThePicture) {
-    for (const Vector3 feet : {Vector3{42, 0, 2}, {42, 0, 30}, {42, 0, 58}, {8, 0, 30}, {80, 0, 5}}) {
+    for (const Vector3& feet : {Vector3{42, 0, 2}, {42, 0, 30}, {42, 0, 58}, {8, 0, 30}, {80, 0, 5}}) {
         CutTo("Broadcast", feet);
         EXPECT_NEAR(InPicture(feet + Axis::Up * 1.85F).y - InPicture(feet).y, 0.085F, 0.015F)
             << fmt::format("{}", feet);

@@ -87,7 +87,7 @@ protected:
 
 TEST_P(UserControlTest, ThePlayerAnswersTheStickWithinATenthOfASecondAndStopsWithIt) {
     SetScene({{&player(), Spot}}, player());
-    for (const Vector2 stick : {Up, -Right, -Up, Right}) {
+    for (const Vector2& stick : {Up, -Right, -Up, Right}) {
         const Vector3 way{stick.x, 0, stick.y};
         const Vector3 start = player().Position();
         Push(stick);
