@@ -1,6 +1,7 @@
 #include "Scripts/NoxPlayAudio.h"
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Audio/SoundRandom.h"
 #include "Platform/Scene/ObjectTemplate.h"
 
@@ -36,7 +37,8 @@ void NoxPlayAudio::playAudioClip(Nox_STATICS::GAME_AUDIO audio, float volume, fl
     AudioSource& source = *audioSource[audioIndex];
     source.clip = RandomTake(entry->audioClip);
     source.volume = volume == AtRandom ? SoundRandom().Range(MinRandomVolume, 1.0F) : volume;
-    source.pitch = pitch == AtRandom ? SoundRandom().Range(0.0F, MaxRandomPitch) : pitch;
+    // Drawn over the pitches that the platform plays: lower ones would all be heard at its lowest.
+    source.pitch = pitch == AtRandom ? SoundRandom().Range(AudioSystem::LowestPitch, MaxRandomPitch) : pitch;
     source.Play();
     audioIndex = (audioIndex + 1) % static_cast<int>(audioSource.size());
 }

@@ -50,8 +50,30 @@ TEST_F(SoundPlayersTest, SourcesTakeTurnsAndMinusOneAsksForChance) {
     const auto [lowest, highest] = std::ranges::minmax(spy.played, {}, &SoundSpy::Played::pitch);
     EXPECT_NEAR(softest.volume, 0.2F, 0.03F);
     EXPECT_NEAR(loudest.volume, 1, 0.03F);
-    EXPECT_NEAR(lowest.pitch, 0, 0.03F);
+    EXPECT_NEAR(lowest.pitch, AudioSystem::LowestPitch, 0.03F);
     EXPECT_NEAR(highest.pitch, 1.2F, 0.03F);
+}
+
+TEST_F(SoundPlayersTest, RandomPitchesSpreadEvenlyOverWhatThePlatformPlays) {
+    NoxPlayAudio& player = Spawn<NoxPlayAudio>();
+    player.audioSource = {player.Object().Add<AudioSource>()};
+    player.audioClips = {{GAME_AUDIO::PLAYER_PlayerPass, {std::make_shared<AudioClip>()}}};
+    constexpr int Kicks = 2000;
+    constexpr int Bins = 6;
+    constexpr float Lowest = AudioSystem::LowestPitch;
+    constexpr float Highest = 1.2F;
+
+    std::array<int, Bins> counts{};
+    for (int kick = 0; kick < Kicks; ++kick) {
+        player.playAudioClip(GAME_AUDIO::PLAYER_PlayerPass, 1, NoxPlayAudio::AtRandom);
+        const float pitch = spy.played.back().pitch;
+        ASSERT_GE(pitch, Lowest);
+        ASSERT_LE(pitch, Highest);
+        ++counts[std::min(Bins - 1, static_cast<int>((pitch - Lowest) / (Highest - Lowest) * Bins))];
+    }
+    // A sixth of the range each, with no pile at the bottom.
+    for (const int count : counts)
+        EXPECT_NEAR(count, Kicks / Bins, Kicks / Bins / 4) << testing::PrintToString(counts);
 }
 
 TEST_F(SoundPlayersTest, ARandomClipFadesInAndOut) {
