@@ -41,7 +41,7 @@ void NoxSoccerPlayer::initPlayer(TeamEntry& teamEntry, const PlayerEntry& player
     const bool keeper = gk || player.Position() == Positions::GK;
     TexturePtr& kit = keeper ? teamEntry.teamGoalKeeperTexture : teamEntry.teamPlayerTexture;
     if (!kit)
-        kit = Resources::Load<Texture>(fmt::format("ALL_{}{}", team, keeper ? "_GK" : ""));
+        kit = Resources::Load<Texture>(TeamEntry::KitTexturePath(team, false, keeper));
     myTexture = kit;
 
     aplicarTextura();

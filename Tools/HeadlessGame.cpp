@@ -72,7 +72,8 @@ bool HeadlessGame::StartMatch(const MatchSetup& setup) {
     if (auto* lineUps = Scenes::Find<UI::MatchThemes::UpcomingMatchPanel>())
         lineUps->Object().SetActive(false);
     Time::SetScale(Nox_STATICS::MatchTimeScale);
-    Await(MatchEngineLoader::Current()->StartMatchEngine(UpcomingMatchEvent(request), false, false));
+    // Home in its home kit and away in its away kit, as the pre-match panel chooses.
+    Await(MatchEngineLoader::Current()->StartMatchEngine(UpcomingMatchEvent(request), false, true));
     if (!MatchEngineLoader::Current()->isLoaded())
         return false;
 

@@ -2,6 +2,8 @@
 
 #include "Code/Data/TeamFormation.h"
 #include "Platform/Core/DataNode.h"
+#include "Platform/Core/Resources.h"
+#include "Platform/Rendering/Texture.h"
 
 namespace Velmora::Database {
 namespace {
@@ -31,6 +33,15 @@ std::shared_ptr<LogoEntry> ReadLogo(const DataNode& data, Nox_STATICS::TEAMS tea
 }
 
 } // namespace
+
+std::string TeamEntry::KitTexturePath(Nox_STATICS::TEAMS team, bool awayKit, bool keeper) {
+    return fmt::format("ALL_{}{}{}", team, awayKit ? "_AWAY" : "", keeper ? "_GK" : "");
+}
+
+void TeamEntry::WearKit(bool awayKit) {
+    teamPlayerTexture = Resources::Load<Texture>(KitTexturePath(team, awayKit, false));
+    teamGoalKeeperTexture = Resources::Load<Texture>(KitTexturePath(team, awayKit, true));
+}
 
 int TeamEntry::Overall() const {
     int sum = 0;
@@ -64,7 +75,7 @@ void TeamEntry::Read(const DataNode& data) {
         data["Formation"].Fail("is not a formation");
     TeamLogo = ReadLogo(data["TeamLogo"], team);
     HomeKit = ReadKit(data["HomeKit"], team);
-    // Most nations own one kit, which no other resembles, and wear it at home and away.
+    // A record without an away kit wears its home kit in either case.
     AwayKit = data.Has("AwayKit") ? ReadKit(data["AwayKit"], team) : HomeKit;
     for (const DataNode& item : data["Players"].Items(SquadSize)) {
         Players.push_back(std::make_shared<PlayerEntry>(item.As<PlayerEntry>()));

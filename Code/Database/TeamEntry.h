@@ -32,6 +32,12 @@ public:
     Formations Formation = Formations::_4_4_2;
     bool IsValid = false;
 
+    /// The resource of a kit texture for the footballers: "ALL_" + team, then "_AWAY" for the away kit and "_GK" for
+    /// the keeper's.
+    static std::string KitTexturePath(Nox_STATICS::TEAMS team, bool awayKit, bool keeper);
+    /// Makes the kit textures those of the home or the away kit, so that the players of a match record wear it.
+    void WearKit(bool awayKit);
+
     int Overall() const;
     /// Shares the kits and the logo, and clones the players.
     std::shared_ptr<TeamEntry> Clone() const;

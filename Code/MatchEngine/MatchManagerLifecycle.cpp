@@ -52,6 +52,7 @@ Task<std::shared_ptr<MatchTeam>> CreateMatchTeam(std::shared_ptr<TeamEntry> entr
     team->Formation = entry->Formation;
     team->TeamTactics = co_await Tactics::PlayableFormations::Current()->Formations.FindAsync(entry->Formation);
     team->Kit = kit;
+    entry->WearKit(kit);
     team->AILevel = level;
     co_return team;
 }

@@ -43,6 +43,10 @@ constexpr Color Lerp(Color from, Color to, float factor) {
 /// "#rrggbb".
 std::string ToHex(Color color);
 
+/// How far apart two colours look: their CIE 1976 ΔE*ab, taking red, green and blue as sRGB under a D65 white, and
+/// ignoring alpha. A difference of about 2 is just seen; black and white lie 100 apart.
+float PerceivedDifference(Color a, Color b);
+
 /// Colours blended along a line; holds its end colours. In data files: [[time, colour], ...].
 struct Gradient {
     struct Key {

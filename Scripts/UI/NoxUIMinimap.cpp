@@ -2,6 +2,7 @@
 
 #include "Code/MatchEngine/Ball/Ball.h"
 #include "Code/MatchEngine/GameTeam.h"
+#include "Code/MatchEngine/MatchDetails.h"
 #include "Code/MatchEngine/MatchManager.h"
 #include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
@@ -18,17 +19,15 @@ namespace {
 using MatchEngine::MatchManager;
 using MatchEngine::PlayerBase;
 
-void Colour(std::span<const Ref<Image>> markers, const TeamEntry& team) {
+void Colour(std::span<const Ref<Image>> markers, const KitEntry& kit) {
     for (const Ref<Image>& marker : markers)
-        marker->Object().Children().front()->Get<Image>()->color = team.HomeKit->mainColor;
+        marker->Object().Children().front()->Get<Image>()->color = kit.mainColor;
 }
 
 } // namespace
 
 void NoxUIMinimap::OnStart() {
     matchManager = Scenes::Find<NoxMatchManager>();
-    Colour(lstHome, *matchManager->playerTeamEntry);
-    Colour(lstAway, *matchManager->opponentTeamEntry);
     soccerFieldIU = soccerField->Size();
     playerLeft->SetActive(false);
     playerRight->SetActive(false);
@@ -47,10 +46,19 @@ void NoxUIMinimap::OnFrame() {
     UpdateVisibility(bigScorePanel->canvasGroup->alpha);
     if (match->GameTeam1->GamePlayers.size() <= 1)
         return;
+    if (!std::exchange(hasColouredMarkers, true))
+        ColourMarkers();
     PlaceMarkers(lstHome, *match->GameTeam1);
     PlaceMarkers(lstAway, *match->GameTeam2);
     ball->rectTransform()->anchoredPosition = getUIPosition(match->ball->Position());
     UpdateCards(*match);
+}
+
+/// Each side in the colour of the kit that it wears, which is known once the sides are on the pitch.
+void NoxUIMinimap::ColourMarkers() {
+    const auto& match = MatchManager::CurrentMatchDetails();
+    Colour(lstHome, match ? *match->HomeKit() : *matchManager->playerTeamEntry->HomeKit);
+    Colour(lstAway, match ? *match->AwayKit() : *matchManager->opponentTeamEntry->HomeKit);
 }
 
 void NoxUIMinimap::UpdateVisibility(float scoreboardOpacity) {

@@ -43,6 +43,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void ColourMarkers();
     void UpdateVisibility(float scoreboardOpacity);
     void PlaceMarkers(std::span<const Ref<Image>> markers, const MatchEngine::GameTeam& team) const;
     void UpdateCards(const MatchEngine::MatchManager& match);
@@ -56,6 +57,7 @@ private:
     Vector2 soccerFieldIU;
     bool started = false;
     bool hasLookedForScoreboard = false;
+    bool hasColouredMarkers = false;
     /// The scoreboard has been fully shown once.
     bool canShow = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Code/Database/DatabaseService.h"
 #include "Code/GameInput.h"
 #include "Code/Input/InputListener.h"
 #include "Code/Input/InputMobile.h"
@@ -14,10 +15,13 @@
 #include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
 #include "Code/MatchEngine/Statistics/StatisticsManager.h"
+#include "Code/UI/Graphics/TeamLogoMaterial.h"
 #include "Code/UI/MatchThemes/BigScorePanel.h"
+#include "Code/UI/MatchThemes/LiveScoreboardPanel.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Devices.h"
+#include "Platform/Rendering/Material.h"
 #include "Platform/Services/StoredSettings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/CanvasGroup.h"
@@ -98,6 +102,8 @@ TEST_F(MatchShellTest, TheStarterBeginsTheStoredMatchWithTheUserAtHome) {
     EXPECT_EQ(match->GameTeam2->brenicTeam, Nox_STATICS::DefaultOpponentTeam);
     EXPECT_EQ(match->UserTeam(), match->GameTeam1);
     EXPECT_EQ(match->GameTeam2->Team->AILevel, AILevel::Professional);
+    EXPECT_FALSE(match->GameTeam1->Team->Kit);
+    EXPECT_TRUE(match->GameTeam2->Team->Kit) << "the away side wears its away kit";
     EXPECT_EQ(Time::Scale(), 1.5F);
 }
 
@@ -174,6 +180,33 @@ TEST_F(MatchShellTest, WithOneNationOnBothSidesLabelsAndCardsFollowTheUsersSide)
     stage.RunFrame();
     EXPECT_EQ(minimap.textNumberRight->text(), "9");
     EXPECT_FALSE(minimap.playerLeft->IsActive());
+}
+
+TEST_F(MatchShellTest, ANationThatMeetsItselfWearsItsAwayKitOnThePitchTheMinimapAndTheScoreboard) {
+    StartMatch(3, 3);
+    const auto& minimap = *Scenes::Find<NoxUIMinimap>();
+    const auto& scoreboard = *Scenes::Find<UI::MatchThemes::LiveScoreboardPanel>();
+    const auto& brazil = *DatabaseService::LoadTeam(Nox_STATICS::TEAMS::BRAZIL);
+    const auto marker = [](const Ref<Image>& marker) {
+        return marker->Object().Children().front()->Get<Image>()->color;
+    };
+    const auto bar = [](const Ref<Image>& bar) {
+        return bar->material->GetColor(UI::Graphics::TeamLogoMaterial::MASK_COLOR_1);
+    };
+    const auto texture = [](bool awayKit, bool keeper) {
+        return Resources::Load<Texture>(TeamEntry::KitTexturePath(Nox_STATICS::TEAMS::BRAZIL, awayKit, keeper));
+    };
+
+    for (const auto& [side, kit, awayKit] :
+         {std::tuple{match->GameTeam1, brazil.HomeKit, false}, std::tuple{match->GameTeam2, brazil.AwayKit, true}}) {
+        SCOPED_TRACE(side->TeamId);
+        EXPECT_EQ(side->Team->Kit, awayKit);
+        EXPECT_EQ(side->Team->Team->teamPlayerTexture, texture(awayKit, false));
+        EXPECT_EQ(side->Team->Team->teamGoalKeeperTexture, texture(awayKit, true));
+        EXPECT_EQ(marker((awayKit ? minimap.lstAway : minimap.lstHome).front()), kit->mainColor);
+        EXPECT_EQ(bar(awayKit ? scoreboard.awayTeamColors : scoreboard.homeTeamColors), kit->Color1);
+    }
+    EXPECT_GT(PerceivedDifference(brazil.HomeKit->mainColor, brazil.AwayKit->mainColor), 70);
 }
 
 TEST_F(MatchShellTest, TheMinimapFollowsPlayAndGivesWayToTheScoreboard) {

@@ -1,5 +1,6 @@
 #include "Code/UI/MatchThemes/UpcomingMatchPanel.h"
 
+#include "Code/MatchEngine/MatchDetails.h"
 #include "Code/MatchEngine/MatchEngineLoader.h"
 #include "Code/UI/MatchThemes/TeamVisual.h"
 #include "Code/UI/Panels/MatchSettingsPanel.h"
@@ -12,6 +13,8 @@ void UpcomingMatchPanel::OnEventCalled(const UpcomingMatchEvent* event) {
         return Disappear();
     }
     eventObject = *event;
+    // Each side in its own first choice, known at once: the shell's starter does not wait for the team blocks.
+    kits = {false, true};
     Present(event->details);
 }
 
@@ -21,7 +24,6 @@ Task<> UpcomingMatchPanel::Present(MatchCreateRequest details) {
 
     co_await teams[0]->SetTeam(details.homeTeam, details.homeTeam->Formation, details.homeTeam->Players).For(this);
     co_await teams[1]->SetTeam(details.awayTeam, details.awayTeam->Formation, details.awayTeam->Players).For(this);
-    kits = {false, true};
     UpdateKits();
 
     Appear();
@@ -31,6 +33,13 @@ Task<> UpcomingMatchPanel::Present(MatchCreateRequest details) {
 void UpcomingMatchPanel::SwitchKit(int index) {
     kits.at(index) = !kits.at(index);
     UpdateKits();
+}
+
+bool UpcomingMatchPanel::WearsAwayKit(int index) const {
+    const bool chosen = kits.at(index);
+    if (!eventObject || index == 0)
+        return chosen;
+    return MatchEngine::MatchDetails(*eventObject, kits[0], kits[1]).awayKitSelection;
 }
 
 Task<> UpcomingMatchPanel::StartMatch() {

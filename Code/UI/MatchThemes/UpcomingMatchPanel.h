@@ -27,8 +27,9 @@ public:
     Task<> BrenicStartMatch(std::shared_ptr<TeamEntry> teamPlayer, std::shared_ptr<TeamEntry> teamAI);
 
     void SwitchKit(int index);
-    /// Whether side 0 or 1 is to wear its away kit.
-    bool WearsAwayKit(int index) const { return kits.at(index); }
+    /// Whether side 0 or 1 is to wear its away kit: as chosen, unless the away side's choice would look like the home
+    /// side's kit.
+    bool WearsAwayKit(int index) const;
     /// Invoked whenever the choice of kits is set or changed.
     Signal<> KitsUpdated;
 

@@ -26,12 +26,17 @@ std::shared_ptr<TeamEntry> LoadTeam(std::string_view name) {
     return Resources::Load<TeamEntry>(fmt::format("Database/{}", name));
 }
 
-void RegisterTeam(std::string_view name) {
-    for (const auto& [suffix, strip] : {std::pair{"", &Strip::Outfield}, {"_GK", &Strip::Keeper}}) {
-        Resources::Register<Texture>(fmt::format("ALL_{}{}", name, suffix), [name, strip = strip] {
-            const auto team = LoadTeam(name);
-            return team ? KitTexture(strip(team->HomeKit->design)) : nullptr;
-        });
+void RegisterTeam(Nox_STATICS::TEAMS nation, std::string_view name) {
+    for (const bool awayKit : {false, true}) {
+        for (const bool keeper : {false, true}) {
+            Resources::Register<Texture>(TeamEntry::KitTexturePath(nation, awayKit, keeper), [=] {
+                const auto team = LoadTeam(name);
+                if (!team)
+                    return TexturePtr();
+                const KitDesign& design = (awayKit ? team->AwayKit : team->HomeKit)->design;
+                return KitTexture(keeper ? Strip::Keeper(design) : Strip::Outfield(design));
+            });
+        }
     }
 
     Resources::RegisterFamily<Sprite>(fmt::format("Photo/{}_", name), [name](const std::string& playerName) {
@@ -84,7 +89,7 @@ TexturePtr PaintHair(HairGrain grain) {
 void RegisterFootballerTextures() {
     for (const auto& [team, name] : EnumMembers<Nox_STATICS::TEAMS>())
         if (team != Nox_STATICS::TEAMS::NONE)
-            RegisterTeam(name);
+            RegisterTeam(team, name);
     Resources::Register<Texture>("ALL_JUDDGE_FLAG_MAN", [] { return KitTexture(Strip::Official()); });
     RegisterSkins();
     for (const EnumMember<HairGrain>& grain : EnumMembers<HairGrain>())
