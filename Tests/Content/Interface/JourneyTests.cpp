@@ -5,6 +5,7 @@
 #include "Code/MatchEngine/Statistics/UI/MatchStatistics.h"
 #include "Code/MatchEngine/UI/MatchPausePanel.h"
 #include "Code/UI/GamepadInput/SnapManager.h"
+#include "Code/UI/KitRenderer/KitSolver.h"
 #include "Code/UI/Panels/ErrorPanel.h"
 #include "Code/UI/Panels/MatchSettingsPanel.h"
 #include "Platform/Core/Time.h"
@@ -193,6 +194,31 @@ TEST_F(Journey, TheShellStartsTheAnnouncedTeamsWithItsOwnSettings) {
     EXPECT_EQ(std::tuple(request.dayTime, request.aiLevel, request.userTeam),
               std::tuple(DayTimes::Morning, AILevel::Professional, UserTeam::Home));
     EXPECT_EQ(std::pair(Match().homeKitSelection, Match().awayKitSelection), std::pair(false, true));
+}
+
+TEST_F(Journey, ThePreMatchKitsAreTheKitsThatTheSidesWear) {
+    MainMenuPanel& menu = OpenMenu();
+    const int brazil = Nox_STATICS::getTeamIndex(Nox_STATICS::TEAMS::BRAZIL);
+    menu.homeTeam->SetTeam(brazil);
+    menu.awayTeam->SetTeam(brazil);
+    Click("Play");
+    AwaitPanel<UpcomingMatchPanel>();
+    const auto& team = *menu.homeTeam->SelectedTeam;
+    const auto shown = [](std::string_view side) {
+        const auto& solver = *Scenes::FindObject(side)->Get<UI::KitRenderer::KitSolver>();
+        return solver.kitImages.front()->material->GetColor(UI::Graphics::UILargeKitMaterial::KIT_FIRST_COLOR);
+    };
+    EXPECT_EQ(shown("HomeKit"), team.HomeKit->Color1);
+    EXPECT_EQ(shown("AwayKit"), team.AwayKit->Color1);
+    Click("AwayKit");
+    EXPECT_EQ(shown("AwayKit"), team.AwayKit->Color1) << "the home kit would look like the other side's";
+    Click("HomeKit");
+    EXPECT_EQ(shown("HomeKit"), team.AwayKit->Color1);
+    EXPECT_EQ(shown("AwayKit"), team.HomeKit->Color1);
+
+    Click("Kick Off");
+    AwaitKickOff();
+    EXPECT_EQ(std::pair(Match().homeKitSelection, Match().awayKitSelection), std::pair(true, false));
 }
 
 struct StoredQuality {
