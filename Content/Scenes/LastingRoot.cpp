@@ -34,7 +34,7 @@ void CreateLastingRoot() {
         AddInterfaceAudio(root);
         root.Add<Boot>();
     });
-    // It listens to the player, who joins only once the root is complete.
+    // It listens to the player, who joins when enabled, and so must be created before it.
     AddSnapNavigation(lastingRoot);
 }
 

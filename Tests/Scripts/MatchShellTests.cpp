@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Ads/Service/ConsentForm.h"
 #include "Code/Database/DatabaseService.h"
 #include "Code/GameInput.h"
 #include "Code/Input/InputListener.h"
@@ -15,13 +16,16 @@
 #include "Code/MatchEngine/MatchTeam.h"
 #include "Code/MatchEngine/Players/PlayerBase.h"
 #include "Code/MatchEngine/Statistics/StatisticsManager.h"
+#include "Code/MatchEngine/UI/MatchPausePanel.h"
 #include "Code/UI/Graphics/TeamLogoMaterial.h"
 #include "Code/UI/MatchThemes/BigScorePanel.h"
 #include "Code/UI/MatchThemes/LiveScoreboardPanel.h"
+#include "Content/Interface/Panels/SnapCursor.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Rendering/Material.h"
+#include "Platform/Rendering/Quality.h"
 #include "Platform/Services/StoredSettings.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/CanvasGroup.h"
@@ -42,14 +46,14 @@ namespace {
 using namespace MatchEngine;
 using Tools::Hands;
 
-/// The whole game, for a player who has been here before and wants no adverts.
+/// The whole game, for a player who has been here before and, unless a test says otherwise, wants no adverts.
 class MatchShellTest : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 
     void StartMatch(int playerTeam = 3, int opponentTeam = 0) {
         StoredSettings::SetInt("GAME_VIRGEM", 1);
-        StoredSettings::SetInt("AD_CONSENT", 2);
+        StoredSettings::SetInt(ConsentForm::SettingKey, ToInt(adverts));
         stage.Await("the menu", [] { return Hands::Find("Start") != nullptr; });
         StoredSettings::SetInt("PLAYER_TEAM", playerTeam);
         StoredSettings::SetInt("OPPONENT_TEAM", opponentTeam);
@@ -90,6 +94,7 @@ protected:
         stage.RunFrame();
     }
 
+    ConsentForm::Answer adverts = ConsentForm::Answer::Declined;
     LogCapture log;
     Tools::Stage stage{1};
     Ref<MatchManager> match;
@@ -185,13 +190,13 @@ TEST_F(MatchShellTest, WithOneNationOnBothSidesLabelsAndCardsFollowTheUsersSide)
 TEST_F(MatchShellTest, ANationThatMeetsItselfWearsItsAwayKitOnThePitchTheMinimapAndTheScoreboard) {
     StartMatch(3, 3);
     const auto& minimap = *Scenes::Find<NoxUIMinimap>();
-    const auto& scoreboard = *Scenes::Find<UI::MatchThemes::LiveScoreboardPanel>();
+    const auto& scoreboard = *Scenes::Find<Velmora::UI::MatchThemes::LiveScoreboardPanel>();
     const auto& brazil = *DatabaseService::LoadTeam(Nox_STATICS::TEAMS::BRAZIL);
     const auto marker = [](const Ref<Image>& marker) {
         return marker->Object().Children().front()->Get<Image>()->color;
     };
     const auto bar = [](const Ref<Image>& bar) {
-        return bar->material->GetColor(UI::Graphics::TeamLogoMaterial::MASK_COLOR_1);
+        return bar->material->GetColor(Velmora::UI::Graphics::TeamLogoMaterial::MASK_COLOR_1);
     };
     const auto texture = [](bool awayKit, bool keeper) {
         return Resources::Load<Texture>(TeamEntry::KitTexturePath(Nox_STATICS::TEAMS::BRAZIL, awayKit, keeper));
@@ -217,7 +222,7 @@ TEST_F(MatchShellTest, TheMinimapFollowsPlayAndGivesWayToTheScoreboard) {
     EXPECT_GT(minimap.lstAway[0]->rectTransform()->anchoredPosition.x, 100);
     EXPECT_EQ(minimap.getUIPosition({match->fieldEndX, 0, 0}), minimap.soccerField->Size() * Vector2(0.5F, -0.5F));
 
-    Scenes::Find<UI::MatchThemes::BigScorePanel>()->canvasGroup->alpha = 0.1F;
+    Scenes::Find<Velmora::UI::MatchThemes::BigScorePanel>()->canvasGroup->alpha = 0.1F;
     stage.RunFrame();
     EXPECT_EQ(minimap.myCanvasGroup->alpha, 0);
 }
@@ -283,6 +288,54 @@ TEST_F(MatchShellTest, OneThumbSteersWhileTheOtherShoots) {
     stage.RunFor(0.1F);
     EXPECT_THAT(heard, testing::ElementsAre("Move 1.0", "Shoot 1.0", "Shoot 0.0", "Move -0.5", "Move 0.0"));
 }
+
+class ThePadOnTheEnginesPausePanel : public MatchShellTest, public testing::WithParamInterface<ConsentForm::Answer> {};
+
+// Only the snap cursor reaches this panel, and it must hear the pad in the game as its scenes build it, whatever lies
+// around: the shell's bar and minimap, and the banner that the shell's own pause screen shows when it is left.
+TEST_P(ThePadOnTheEnginesPausePanel, ReachesShowsAndPressesEachControl) {
+    adverts = GetParam();
+    StartMatch();
+    Tap(Control::Select, Device::Gamepad());
+    Tap(Control::Escape);
+    EXPECT_EQ(Scenes::FindObject("Banner's close button") != nullptr, adverts == ConsentForm::Answer::Accepted);
+
+    const auto& panel = *Scenes::Find<MatchEngine::UI::MatchPausePanel>();
+    const SceneObject& cameraArrows = panel.matchCameraSelector->Object();
+    const SceneObject& qualityArrows = panel.qualitySelector->Object();
+    CameraSystem& cameras = *CameraSystem::Current();
+    const int quality = Quality::Level();
+    Hands pad(stage, Tools::TourDevice::gamepad);
+    Tap(Control::Start, Device::Gamepad());
+    stage.RunFor(1);
+    const auto* cursor = Scenes::Find<Content::SnapCursor>();
+    ASSERT_NE(cursor, nullptr) << "the pad's cursor is off";
+    const Rect ring = PlacementOf(cursor->ring->Object()).ScreenBounds();
+    EXPECT_TRUE(ring.Contains(PlacementOf(*panel.Object().FindChild("Resume")).ScreenBounds().Center()));
+
+    pad.PressPointed("Right", cameraArrows);
+    stage.RunFor(0.1F);
+    EXPECT_EQ(cameras.CurrentCameraType(), "Stadium");
+    pad.PressPointed("Left", qualityArrows);
+    EXPECT_EQ(Quality::Level(), quality - 1);
+    pad.PressPointed("Right", qualityArrows);
+    EXPECT_EQ(Quality::Level(), quality);
+    pad.PressPointed("Left", cameraArrows);
+    stage.RunFor(0.1F);
+    EXPECT_EQ(cameras.CurrentCameraType(), "Broadcast");
+    pad.PressPointed("Resume", panel.Object());
+    stage.RunFor(1);
+    EXPECT_FALSE(MatchPause::IsPaused());
+    EXPECT_EQ(GameInput::ActiveMap(), "MatchEngine");
+
+    Tap(Control::Start, Device::Gamepad());
+    pad.PressPointed("Leave Match", panel.Object());
+    ExpectTheMenuAtNormalSpeed();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThePadOnTheEnginesPausePanel,
+                         testing::Values(ConsentForm::Answer::Accepted, ConsentForm::Answer::Declined),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST(MatchStatistics, DistancesAreTruncatedToMetresAndThenRounded) {
     EXPECT_EQ(NoxUIMatchStatistics::getDistance(999.7F), "999 m");

@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 
+#include "Code/UI/GamepadInput/SnapManager.h"
+#include "Content/Interface/Panels/SnapCursor.h"
 #include "Platform/Input/Devices.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Widgets/Button.h"
@@ -57,6 +59,27 @@ bool IsUnderItsMiddle(const Button& button) {
     return hit && hit->GetInParents<Button>() == &button;
 }
 
+UI::GamepadInput::ISnappable* FindPointable(const SceneObject& root, std::string_view name) {
+    for (auto* element : root.GetAllInChildren<UI::GamepadInput::ISnappable>())
+        if (element->gObject() && element->gObject()->name == name && element->isSnappable())
+            return element;
+    return nullptr;
+}
+
+/// What the cursor shows to be pointed at. The manager may point at an element while its cursor is off, and then no
+/// push or press reaches the panel either.
+const UI::GamepadInput::ISnappable* ShownAsPointed() {
+    const auto* cursor = Scenes::Find<Content::SnapCursor>();
+    const bool isShown = cursor && cursor->ring->Object().IsActiveInHierarchy();
+    return isShown ? UI::GamepadInput::SnapManager::Current()->Pointed() : nullptr;
+}
+
+/// The way that leads most nearly from one point of the screen to another.
+const Way& WayBetween(Vector2 from, Vector2 to) {
+    return *std::ranges::max_element(Ways, {},
+                                     [offset = to - from](const Way& way) { return Dot(way.direction, offset); });
+}
+
 /// The first push on the shortest way of the focus to a control; null when there is none.
 const Way* FirstStep(const FocusScope& scope, const Selectable& from, const Selectable& to) {
     std::map<const Selectable*, const Way*> firstSteps{{&from, nullptr}};
@@ -98,6 +121,19 @@ void Hands::Press(std::string_view name, const SceneObject* within) {
         Tap(Device::Keyboard(), Control::Enter);
 }
 
+void Hands::PressPointed(std::string_view name, const SceneObject& within) {
+    stage.Await(fmt::format("the element \"{}\"", name), [&] { return FindPointable(within, name) != nullptr; });
+    stage.RunFor(SettleTime);
+    const UI::GamepadInput::ISnappable* element = FindPointable(within, name);
+    if (!element)
+        throw ButtonGone(fmt::format("the element \"{}\" went before it could be pressed", name));
+    PointTo(*element);
+    if (device == TourDevice::gamepad)
+        Tap(Device::Gamepad(), Control::ButtonSouth);
+    else
+        Tap(Device::Keyboard(), Control::Enter);
+}
+
 void Hands::Click(const Button& button) {
     for (int attempt = 0; !IsUnderItsMiddle(button); ++attempt) {
         if (attempt == MostAttempts || !button.Object().GetInParents<ScrollRect>())
@@ -133,6 +169,27 @@ void Hands::NavigateTo(const Button& button) {
             Tap(Device::Gamepad(), way->padButton);
         else
             Tap(Device::Keyboard(), way->key);
+        stage.RunFor(SettleTime);
+    }
+}
+
+void Hands::PointTo(const UI::GamepadInput::ISnappable& element) {
+    const std::string_view name = UI::GamepadInput::NameOf(&element);
+    for (int attempt = 0;; ++attempt) {
+        const UI::GamepadInput::ISnappable* pointed = ShownAsPointed();
+        if (!pointed)
+            throw TourFailure(fmt::format("the cursor points at nothing on its way to \"{}\"", name));
+        if (pointed == &element)
+            return;
+        if (attempt == MostAttempts)
+            throw TourFailure(fmt::format("the cursor cannot reach \"{}\"", name));
+        // Held for a frame: the cursor follows the direction as it stands, and misses one let go within the frame.
+        const Way& way = WayBetween(pointed->position(), element.position());
+        const Device source = device == TourDevice::gamepad ? Device::Gamepad() : Device::Keyboard();
+        const Control control = device == TourDevice::gamepad ? way.padButton : way.key;
+        Devices::Press(source, control);
+        stage.RunFrame();
+        Devices::Release(source, control);
         stage.RunFor(SettleTime);
     }
 }

@@ -9,6 +9,10 @@ class Button;
 class SceneObject;
 } // namespace Velmora
 
+namespace Velmora::UI::GamepadInput {
+class ISnappable;
+}
+
 namespace Velmora::Tools {
 
 struct ButtonGone : TourFailure {
@@ -26,6 +30,9 @@ public:
     static Button* Find(std::string_view name, const SceneObject* within = nullptr);
     /// Waits for the button, gets to it as the device allows, and presses it.
     void Press(std::string_view name, const SceneObject* within = nullptr);
+    /// Steers the cursor of the match engine's panels to their element of that name, and presses it. Throws when the
+    /// cursor points at nothing, for then nothing on those panels answers the pad or the keys.
+    void PressPointed(std::string_view name, const SceneObject& within);
 
     /// Holds the stick or the arrows. These two take effect with the next frame.
     void Steer(Vector2 direction);
@@ -37,6 +44,7 @@ private:
     void Click(const Button& button);
     void ScrollTo(const Button& button);
     void NavigateTo(const Button& button);
+    void PointTo(const UI::GamepadInput::ISnappable& element);
     void Tap(Device source, Control control);
     void SteerByThumb(Vector2 direction);
 

@@ -48,6 +48,12 @@ SnapManager::~SnapManager() = default;
 
 void SnapManager::OnCreate() {
     Clear();
+}
+
+void SnapManager::OnEnable() {
+    SceneObjectSingleton::OnEnable();
+    if (inputListener)
+        return;
     inputListener = std::make_unique<InputListener>("UI", 0);
     inputListener->RegisterAction("Navigate", std::bind_front(&SnapManager::OnNavigate, this));
     inputListener->RegisterAction("Submit", std::bind_front(&SnapManager::OnSubmit, this));

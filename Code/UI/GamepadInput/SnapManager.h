@@ -92,8 +92,10 @@ private:
 
     static std::array<LAYER, MAX_LAYERS>& layers();
 
-    /// The first player must have joined by then.
     void OnCreate() override;
+    /// Listens to the first player. A player joins when enabled, and in a scene being built every component is created
+    /// before any is enabled, so the player must be created before the manager.
+    void OnEnable() override;
     void OnFrame() override;
 
     bool OnNavigate(const CallbackContext& context);
