@@ -34,6 +34,7 @@ private:
     void MeasureFrames();
     void TryCameras();
     void Pause();
+    void WorkThePausePanel();
     void HalfTime();
     void FullTime();
     void PlayUntil(std::string_view what, const std::function<bool()>& hasCome, float seconds);

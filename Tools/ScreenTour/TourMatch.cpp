@@ -2,8 +2,11 @@
 
 #include "Code/MatchEngine/Camera/CameraSystem.h"
 #include "Code/MatchEngine/MatchManager.h"
+#include "Code/MatchEngine/MatchPause.h"
+#include "Code/MatchEngine/UI/MatchPausePanel.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Devices.h"
+#include "Platform/Rendering/Quality.h"
 #include "Scripts/NoxMatchManager.h"
 #include "Scripts/UI/NoxUICanvasGame.h"
 #include "Scripts/UI/NoxUICanvasPause.h"
@@ -92,12 +95,37 @@ void Tour::Pause() {
     Expect(Time::Scale() == Nox_STATICS::MatchTimeScale, "the match has resumed");
     Picture("resumed");
 
-    if (options.device != TourDevice::gamepad)
-        return;
+    if (options.device == TourDevice::gamepad)
+        WorkThePausePanel();
+}
+
+// The match engine's own pause panel, which only the pad opens. Each setting goes one step and back, so that the rest
+// of the tour looks as the options ask.
+void Tour::WorkThePausePanel() {
+    using MatchEngine::UI::MatchPausePanel;
     Devices::Tap(Device::Gamepad(), Control::Start);
+    const MatchPausePanel& panel = *Scenes::Find<MatchPausePanel>();
+    stage.Await("the pause panel", [&] { return panel.IsActive(); });
     SettledPicture("pause-panel");
-    Devices::Tap(Device::Gamepad(), Control::ButtonEast);
+    const SceneObject& cameras = panel.matchCameraSelector->Object();
+    const SceneObject& qualities = panel.qualitySelector->Object();
+
+    const std::string camera = CameraSystem::Current()->CurrentCameraType();
+    hands.PressPointed("Right", cameras);
+    stage.Await("another camera", [&] { return CameraSystem::Current()->CurrentCameraType() != camera; });
+    const int quality = Quality::Level();
+    hands.PressPointed("Left", qualities);
+    Expect(Quality::Level() != quality, "the pause panel changes the quality");
+    SettledPicture("pause-panel-changed");
+
+    hands.PressPointed("Right", qualities);
+    hands.PressPointed("Left", cameras);
+    stage.Await("the first camera again", [&] { return CameraSystem::Current()->CurrentCameraType() == camera; });
+    Expect(Quality::Level() == quality, "the pause panel brings the quality back");
+    hands.PressPointed("Resume", panel.Object());
     PlayFor(1);
+    Expect(!MatchEngine::MatchPause::IsPaused() && Time::Scale() == Nox_STATICS::MatchTimeScale,
+           "the pause panel's own button resumes the match");
 }
 
 void Tour::HalfTime() {
