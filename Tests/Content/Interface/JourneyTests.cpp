@@ -1,3 +1,4 @@
+#include "Code/Database/DatabaseService.h"
 #include "Code/GameInput.h"
 #include "Code/MatchEngine/Camera/CameraSystem.h"
 #include "Code/MatchEngine/MatchDetails.h"
@@ -203,7 +204,7 @@ TEST_F(Journey, ThePreMatchKitsAreTheKitsThatTheSidesWear) {
     menu.awayTeam->SetTeam(brazil);
     Click("Play");
     AwaitPanel<UpcomingMatchPanel>();
-    const auto& team = *menu.homeTeam->SelectedTeam;
+    const TeamEntry& team = *DatabaseService::LoadTeam(Nox_STATICS::TEAMS::BRAZIL);
     const auto shown = [](std::string_view side) {
         const auto& solver = *Scenes::FindObject(side)->Get<UI::KitRenderer::KitSolver>();
         return solver.kitImages.front()->material->GetColor(UI::Graphics::UILargeKitMaterial::KIT_FIRST_COLOR);
